@@ -1,0 +1,265 @@
+#include "ProfileFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+using setupfiles::ProfileFile;
+
+namespace {
+
+// lookups.tsv spells bytes as \\, \t, \r, \n and \xHH.
+QByteArray Unescape(const QByteArray& field)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\' || i + 1 >= field.size()) {
+            out += field[i];
+            continue;
+        }
+        const char c = field[++i];
+        if (c == 't') out += '\t';
+        else if (c == 'r') out += '\r';
+        else if (c == 'n') out += '\n';
+        else if (c == 'x') {
+            out += static_cast<char>(field.mid(i + 1, 2).toInt(nullptr, 16));
+            i += 2;
+        } else out += c;
+    }
+    return out;
+}
+
+std::string Str(const QByteArray& bytes) { return std::string(bytes.constData(), static_cast<size_t>(bytes.size())); }
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+class TestProfileFile : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir dir_;
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+private slots:
+    void vectors_data();
+    void vectors();
+    void lookups_data();
+    void lookups();
+    void fileNameIsKeptUnchanged();
+    void eachLookupSeesTheFileAsItIsNow();
+    void unreadableInputsGiveTheDefault_data();
+    void unreadableInputsGiveTheDefault();
+    void unreadableFile();
+    void fileThatVanishesBetweenLookups();
+    void hugeAndBinaryFiles();
+};
+
+// The Windows profile service's answers, measured on real files.
+void TestProfileFile::vectors_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("defaultValue");
+    QTest::addColumn<QByteArray>("want");
+
+    QFile table(QStringLiteral(TEST_DATA_DIR "/profile-vectors/lookups.tsv"));
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    QVERIFY(QDir().mkpath(Path(QStringLiteral("a-directory.ini"))));
+    while (!table.atEnd()) {
+        QByteArray line = table.readLine();
+        if (line.endsWith('\n')) line.chop(1);
+        if (line.isEmpty() || line.startsWith('#')) continue;
+        const QList<QByteArray> f = line.split('\t');
+        QVERIFY2(f.size() >= 6, line.constData());
+        const QString name = QString::fromUtf8(f[1]);
+        const QString file = name == QLatin1String("a-directory.ini") || name == QLatin1String("missing.ini")
+            ? Path(name)
+            : QStringLiteral(TEST_DATA_DIR "/profile-vectors/cases/") + name;
+        QTest::addRow("%s %s", f[0].constData(), f.value(7).left(60).constData())
+            << file << Unescape(f[2]) << Unescape(f[3]) << Unescape(f[4]) << Unescape(f[5]);
+    }
+}
+
+void TestProfileFile::vectors()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, defaultValue);
+    QFETCH(QByteArray, want);
+    const ProfileFile profile(file.toStdString());
+    QCOMPARE(QByteArray::fromStdString(profile.ReadProfileString(Str(section), Str(key), Str(defaultValue))), want);
+}
+
+// What the wizard's own files rely on, and corners the vectors leave open.
+void TestProfileFile::lookups_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("want");
+
+    const QByteArray settings = "[Info]\r\nWindowTitle=Acme Station 5\r\n";
+    QTest::newRow("title") << settings << QByteArray("Info") << QByteArray("WindowTitle") << QByteArray("Acme Station 5");
+    QTest::newRow("lower-case section and key in the file")
+        << QByteArray("[info]\nwindowtitle=lower\n") << QByteArray("Info") << QByteArray("WindowTitle") << QByteArray("lower");
+    QTest::newRow("upper-case section in the file")
+        << QByteArray("[INFO]\nWINDOWTITLE=upper\n") << QByteArray("Info") << QByteArray("WindowTitle") << QByteArray("upper");
+    QTest::newRow("empty value is not the default")
+        << QByteArray("[Info]\nWindowTitle=\n") << QByteArray("Info") << QByteArray("WindowTitle") << QByteArray("");
+    QTest::newRow("missing section") << settings << QByteArray("Other") << QByteArray("WindowTitle") << QByteArray("dflt");
+    QTest::newRow("missing key") << settings << QByteArray("Info") << QByteArray("Title") << QByteArray("dflt");
+    QTest::newRow("empty key name, none in the file") << settings << QByteArray("Info") << QByteArray("") << QByteArray("dflt");
+    QTest::newRow("empty key name, one in the file")
+        << QByteArray("[COMMON]\n=for no name\n") << QByteArray("COMMON") << QByteArray("") << QByteArray("for no name");
+    QTest::newRow("empty section name") << settings << QByteArray("") << QByteArray("WindowTitle") << QByteArray("dflt");
+    QTest::newRow("3000 characters come back as 2047")
+        << QByteArray("[S]\nk=" + QByteArray(3000, 'x') + "\n") << QByteArray("S") << QByteArray("k") << QByteArray(2047, 'x');
+    QTest::newRow("a value of 100000 characters is cut too")
+        << QByteArray("[S]\nk=" + QByteArray(100000, 'y')) << QByteArray("S") << QByteArray("k") << QByteArray(2047, 'y');
+    QTest::newRow("vertical tab around a value is cut")
+        << QByteArray("[S]\nk=\vv\v\n") << QByteArray("S") << QByteArray("k") << QByteArray("v");
+    QTest::newRow("form feed around a value is cut")
+        << QByteArray("[S]\nk=\ff\f\n") << QByteArray("S") << QByteArray("k") << QByteArray("f");
+    QTest::newRow("no-break space around a value is kept")
+        << QByteArray("[S]\nk=\xa0v\xa0\n") << QByteArray("S") << QByteArray("k") << QByteArray("\xa0v\xa0");
+    QTest::newRow("invalid UTF-8 passes through")
+        << QByteArray("[S]\nk=\xff\xfe\xc3(\n") << QByteArray("S") << QByteArray("k") << QByteArray("\xff\xfe\xc3(");
+    QTest::newRow("NUL at the start of a line loses the line")
+        << QByteArray("[S]\n\0k=1\nk=2\n", 16) << QByteArray("S") << QByteArray("k") << QByteArray("2");
+    QTest::newRow("UTF-16LE without a final line end")
+        << QByteArray("\xff\xfe[\0S\0]\0\n\0k\0=\0\xe9\0", 16) << QByteArray("S") << QByteArray("k") << QByteArray("\xc3\xa9");
+    QTest::newRow("UTF-16LE with an odd trailing byte")
+        << QByteArray("\xff\xfe[\0S\0]\0\n\0k\0=\0v\0!", 17) << QByteArray("S") << QByteArray("k") << QByteArray("v");
+}
+
+void TestProfileFile::lookups()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, want);
+    const QString path = Path(QStringLiteral("lookup.dat"));
+    WriteFile(path, contents);
+    const ProfileFile profile(path.toStdString());
+    QCOMPARE(QByteArray::fromStdString(profile.ReadProfileString(Str(section), Str(key), "dflt")), want);
+}
+
+void TestProfileFile::fileNameIsKeptUnchanged()
+{
+    const std::string name = "/no/such/dir/../install.dat";
+    const ProfileFile profile(name);
+    QCOMPARE(profile.FileName(), name);
+    QCOMPARE(profile.ReadProfileString("POST", "install1", "none"), std::string("none"));
+}
+
+void TestProfileFile::eachLookupSeesTheFileAsItIsNow()
+{
+    const QString path = Path(QStringLiteral("changing.dat"));
+    const ProfileFile profile(path.toStdString());
+    QCOMPARE(profile.ReadProfileString("S", "k", "dflt"), std::string("dflt"));
+
+    WriteFile(path, "[S]\nk=aaa\n");
+    QCOMPARE(profile.ReadProfileString("S", "k", "dflt"), std::string("aaa"));
+
+    // Same size, written within the same second: still seen.
+    WriteFile(path, "[S]\nk=bbb\n");
+    QCOMPARE(profile.ReadProfileString("S", "k", "dflt"), std::string("bbb"));
+
+    // Rewritten with its old modification time put back: still seen.
+    struct stat before {};
+    QCOMPARE(::stat(path.toLocal8Bit().constData(), &before), 0);
+    WriteFile(path, "[S]\nk=ccc\n");
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, path.toLocal8Bit().constData(), times, 0), 0);
+    QCOMPARE(profile.ReadProfileString("S", "k", "dflt"), std::string("ccc"));
+
+    // Replaced by another file.
+    const QString other = Path(QStringLiteral("other.dat"));
+    WriteFile(other, "[S]\nk=replaced\n");
+    QCOMPARE(::rename(other.toLocal8Bit().constData(), path.toLocal8Bit().constData()), 0);
+    QCOMPARE(profile.ReadProfileString("S", "k", "dflt"), std::string("replaced"));
+}
+
+void TestProfileFile::unreadableInputsGiveTheDefault_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("directory") << QStringLiteral("directory");
+    QTest::newRow("FIFO without a writer") << QStringLiteral("fifo");
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+    QTest::newRow("empty device") << QStringLiteral("/dev/null");
+    QTest::newRow("terminal") << QStringLiteral("/dev/tty");
+}
+
+void TestProfileFile::unreadableInputsGiveTheDefault()
+{
+    QFETCH(QString, kind);
+    QString path = kind;
+    if (kind == QLatin1String("directory")) {
+        path = Path(QStringLiteral("dir.dat"));
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("fifo")) {
+        path = Path(QStringLiteral("fifo.dat"));
+        QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    }
+    const ProfileFile profile(path.toStdString());
+    QCOMPARE(profile.ReadProfileString("Info", "WindowTitle", "Install."), std::string("Install."));
+}
+
+void TestProfileFile::unreadableFile()
+{
+    if (::geteuid() == 0) QSKIP("root reads files whatever their mode");
+    const QString path = Path(QStringLiteral("secret.dat"));
+    WriteFile(path, "[Info]\nWindowTitle=hidden\n");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    const ProfileFile profile(path.toStdString());
+    QCOMPARE(profile.ReadProfileString("Info", "WindowTitle", "Install."), std::string("Install."));
+}
+
+void TestProfileFile::fileThatVanishesBetweenLookups()
+{
+    const QString path = Path(QStringLiteral("vanishing.dat"));
+    WriteFile(path, "[POST]\ninstall1=a,b\n");
+    const ProfileFile profile(path.toStdString());
+    QCOMPARE(profile.ReadProfileString("POST", "install1", "none"), std::string("a,b"));
+    QVERIFY(QFile::remove(path));
+    QCOMPARE(profile.ReadProfileString("POST", "install1", "none"), std::string("none"));
+}
+
+void TestProfileFile::hugeAndBinaryFiles()
+{
+    // 100 MB: junk bytes of every value, NULs among them, then a real entry.
+    const QString path = Path(QStringLiteral("huge.dat"));
+    {
+        std::ofstream out(path.toStdString(), std::ios::binary);
+        std::string block(1 << 20, '\0');
+        uint32_t state = 12345;
+        for (char& c : block) {
+            state = state * 1103515245u + 12345u;
+            c = static_cast<char>(state >> 24);
+        }
+        for (int i = 0; i < 100; ++i) out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        out << "\n[Tail]\nkey=found\n";
+    }
+    const ProfileFile profile(path.toStdString());
+    QCOMPARE(profile.ReadProfileString("Tail", "key", "dflt"), std::string("found"));
+    QCOMPARE(profile.ReadProfileString("Tail", "missing", "dflt"), std::string("dflt"));
+    QVERIFY(QFile::remove(path));
+}
+
+QTEST_GUILESS_MAIN(TestProfileFile)
+#include "tst_profilefile.moc"

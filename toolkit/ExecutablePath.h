@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace toolkit {
+
+// The running program's own file, as the kernel knows it; no length limit.
+std::string ExecutablePath();
+
+// Everything up to and including the last "/" ("" when there is none).
+std::string DirectoryOf(const std::string& path);
+
+// The title the desktop knows a program by: its file name cut at the first
+// full stop, every character after the first in lower case.
+QString TitleFromFileName(const QString& fileName);
+
+}  // namespace toolkit

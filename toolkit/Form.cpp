@@ -1,0 +1,134 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "LayoutUnits.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QWindow>
+
+namespace toolkit {
+
+TForm::TForm(QWidget* parent) : QDialog(parent)
+{
+    // A fixed dialog frame: title bar and close box, nothing else.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+}
+
+void TForm::Create()
+{
+    ApplyLayoutUnits(this);
+    setWindowTitle(objectName());
+    try {
+        FormCreate();
+    } catch (const std::exception& error) {
+        Application->ShowException(error);
+    }
+}
+
+void TForm::Show() { show(); }
+
+void TForm::Close() { done(QDialog::Rejected); }
+
+int TForm::ShowModal()
+{
+    if (Application->Terminated()) return mrCancel;
+
+    QRect frame(QPoint(), size());
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+    setWindowModality(Qt::ApplicationModal);
+
+    // Every other window waits behind this one, disabled; the first window
+    // on screen (the background) keeps the page above it.
+    QList<QPointer<TForm>> disabled;
+    TForm* owner = nullptr;
+    for (const QPointer<TForm>& other : Application->Forms()) {
+        if (!other || other == this || !other->isVisible()) continue;
+        if (!owner) owner = other;
+        if (other->isEnabled()) {
+            other->setEnabled(false);
+            disabled.append(other);
+        }
+    }
+    if (owner) {
+        winId();
+        windowHandle()->setTransientParent(owner->windowHandle());
+    }
+
+    // The .ui names the control that has the focus when the form opens.
+    if (auto* control = findChild<QWidget*>(property("activeControl").toString())) control->setFocus();
+
+    activationDue_ = true;
+    Application->EnterModal(this);
+    const int result = exec();
+    Application->LeaveModal(this);
+    activationDue_ = false;
+
+    for (const QPointer<TForm>& other : std::as_const(disabled))
+        if (other) other->setEnabled(true);
+    return result == QDialog::Accepted ? mrOk : mrCancel;
+}
+
+void TForm::RunActivationIfDue()
+{
+    if (!activationDue_ || !isVisible()) return;
+    activationDue_ = false;
+    try {
+        FormActivate();
+    } catch (const std::exception& error) {
+        Application->ShowException(error);
+    }
+}
+
+bool TForm::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate) {
+        RunActivationIfDue();
+    } else if (event->type() == QEvent::Paint && activationDue_) {
+        // Where no window manager activates the page, its first paint stands
+        // in; queued, so the page is drawn before the handler runs.
+        QMetaObject::invokeMethod(this, &TForm::RunActivationIfDue, Qt::QueuedConnection);
+    }
+    return handled;
+}
+
+bool TForm::PressMnemonic(int key)
+{
+    const QWidget* focus = focusWidget();
+    if (!qobject_cast<const QPushButton*>(focus) && !qobject_cast<const QRadioButton*>(focus)) return false;
+    const QList<QAbstractButton*> buttons = findChildren<QAbstractButton*>();
+    for (QAbstractButton* button : buttons) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+        if (mnemonic.isEmpty() || mnemonic[0].key() != key) continue;
+        if (!button->isEnabled() || !button->isVisibleTo(this)) return false;
+        button->animateClick();
+        return true;
+    }
+    return false;
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    // No page has a cancel button, so Escape does nothing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    // As on Windows dialogs, a button's letter alone presses it while the
+    // focus is on a button.
+    if ((event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier && PressMnemonic(event->key())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace toolkit

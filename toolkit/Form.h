@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDialog>
+
+namespace toolkit {
+
+class TApplication;
+
+enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+// The base of every window: a form loaded from its .ui, captioned with its
+// form object name at load, with a creation and an activation handler.
+class TForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    // Shows the form centred on the screen, every other window disabled, and
+    // waits until it is closed; the form is then hidden, not destroyed.
+    // The activation handler runs once, after the form is on screen.
+    int ShowModal();
+    // Shows the form without waiting.
+    void Show();
+    // Ends the modal wait with the cancel result.
+    void Close();
+
+protected:
+    // Run once while the form is created. An exception is shown in the
+    // error box; the rest of the handler is skipped and creation goes on.
+    virtual void FormCreate() {}
+    // Run once per modal showing, as the form becomes active.
+    virtual void FormActivate() {}
+
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend class TApplication;
+    void Create();
+    void RunActivationIfDue();
+    bool PressMnemonic(int key);
+
+    bool activationDue_ = false;
+};
+
+}  // namespace toolkit

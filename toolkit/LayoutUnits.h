@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+namespace toolkit {
+
+// The forms are laid out in pixels at 96 pixels per inch. A font the .ui
+// gives in points is turned into the pixel size it has at 96 pixels per
+// inch, so text keeps its size against the pixel layout whatever the
+// screen's logical DPI; Qt's device-pixel scaling serves denser screens.
+void ApplyLayoutUnits(QWidget* form);
+
+// Faces the forms name that Linux does not ship, mapped to look-alikes.
+void InstallFontSubstitutions();
+
+}  // namespace toolkit

@@ -1,0 +1,131 @@
+#include "MessageBoxes.h"
+
+#include "Application.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+
+namespace toolkit {
+namespace {
+
+MessageBoxScript& Script()
+{
+    static MessageBoxScript script;
+    return script;
+}
+
+// Yes stands before No on every desktop, as users of this program expect;
+// GNOME's and macOS's layouts would put No first.
+class WindowsButtonOrder : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonLayout) return QDialogButtonBox::WinLayout;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Tells the title bar's close box from the buttons: only the close box
+// closes the box before any button was clicked.
+class Box : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool closedByCloseBox = false;
+    bool buttonClicked = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!buttonClicked) closedByCloseBox = true;
+        QMessageBox::closeEvent(event);
+    }
+};
+
+QMessageBox::Icon IconFor(MessageBoxKind kind)
+{
+    switch (kind) {
+    case MessageBoxKind::Plain: return QMessageBox::NoIcon;
+    case MessageBoxKind::Error: return QMessageBox::Critical;
+    case MessageBoxKind::Confirmation: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+Answer ShowOnScreen(const MessageBoxRequest& request)
+{
+    Box box(IconFor(request.kind), request.caption, request.text, QMessageBox::NoButton,
+            QApplication::activeModalWidget());
+    auto* order = new WindowsButtonOrder;
+    order->setParent(&box);
+    box.setStyle(order);
+    box.setTextFormat(Qt::PlainText);
+    QObject::connect(&box, &QMessageBox::buttonClicked, [&box] { box.buttonClicked = true; });
+
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    QPushButton* ok = nullptr;
+    if (request.kind == MessageBoxKind::Confirmation) {
+        yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+    } else {
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.setEscapeButton(ok);
+    }
+    box.exec();
+
+    if (box.closedByCloseBox) return request.kind == MessageBoxKind::Confirmation ? Answer::Cancel : Answer::Ok;
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked && clicked == yes) return Answer::Yes;
+    if (clicked && clicked == no) return Answer::No;
+    return request.kind == MessageBoxKind::Confirmation ? Answer::Cancel : Answer::Ok;
+}
+
+const char* NameOf(Answer answer)
+{
+    switch (answer) {
+    case Answer::Ok: return "Ok";
+    case Answer::Yes: return "Yes";
+    case Answer::No: return "No";
+    case Answer::Cancel: return "Cancel";
+    }
+    return "?";
+}
+
+}  // namespace
+
+Answer ShowMessageBox(const MessageBoxRequest& request)
+{
+    if (!Script()) return ShowOnScreen(request);
+    const Answer answer = Script()(request);
+    if (!request.offered.contains(answer))
+        qFatal("Scripted answer %s is not offered by the box \"%s\": %s", NameOf(answer),
+               qPrintable(request.caption), qPrintable(request.text));
+    return answer;
+}
+
+Answer Confirm(const QString& text)
+{
+    return ShowMessageBox({MessageBoxKind::Confirmation, QStringLiteral("Confirm"), text,
+                           {Answer::Yes, Answer::No, Answer::Cancel}});
+}
+
+void ShowMessage(const QString& text)
+{
+    ShowMessageBox({MessageBoxKind::Plain, Application ? Application->Title() : QString(), text, {Answer::Ok}});
+}
+
+MessageBoxScript SetMessageBoxScript(MessageBoxScript script)
+{
+    return std::exchange(Script(), std::move(script));
+}
+
+}  // namespace toolkit

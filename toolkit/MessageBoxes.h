@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+namespace toolkit {
+
+enum class Answer { Ok, Yes, No, Cancel };
+
+enum class MessageBoxKind {
+    Plain,         // no icon, one OK
+    Error,         // error icon, one OK
+    Confirmation,  // question icon, Yes then No; Escape answers No, the close box Cancel
+};
+
+struct MessageBoxRequest {
+    MessageBoxKind kind;
+    QString caption;
+    QString text;
+    QList<Answer> offered;  // every answer the box can give
+};
+
+// Shows a box centred over the window on screen and waits for its answer.
+Answer ShowMessageBox(const MessageBoxRequest& request);
+
+// "Are you sure ...?" boxes: captioned "Confirm".
+Answer Confirm(const QString& text);
+// A plain message captioned with the application's title.
+void ShowMessage(const QString& text);
+
+// Tests answer the boxes through a script instead of the screen. An answer
+// that the box does not offer stops the program, so a test cannot pass on it.
+using MessageBoxScript = std::function<Answer(const MessageBoxRequest&)>;
+// Returns the script that was in place.
+MessageBoxScript SetMessageBoxScript(MessageBoxScript script);
+
+}  // namespace toolkit

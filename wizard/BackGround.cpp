@@ -1,0 +1,25 @@
+#include "BackGround.h"
+
+#include "ui_BackGround.h"
+
+#include "Application.h"
+#include "ProfileFile.h"
+
+QPointer<TBackgroundForm> BackgroundForm;
+std::int32_t InstallType = 0;
+std::string WindowTitle;
+
+TBackgroundForm::TBackgroundForm() : ui(std::make_unique<Ui::TBackgroundForm>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowState(Qt::WindowFullScreen);
+}
+
+TBackgroundForm::~TBackgroundForm() = default;
+
+void TBackgroundForm::FormCreate()
+{
+    const setupfiles::ProfileFile SettingsFile(toolkit::Application->ExecutableDirectory() + "settings.dat");
+    WindowTitle = SettingsFile.ReadProfileString("Info", "WindowTitle", "Install.");
+}

@@ -1,0 +1,77 @@
+#include "FileCopy.h"
+
+#include "ui_FileCopy.h"
+
+#include "Application.h"
+#include "BackGround.h"
+#include "InstallScript.h"
+#include "MessageBoxes.h"
+#include "ProfileFile.h"
+
+QPointer<TFileCopyForm> FileCopyForm;
+
+TFileCopyForm::TFileCopyForm() : ui(std::make_unique<Ui::TFileCopyForm>())
+{
+    ui->setupUi(this);
+    connect(ui->Button2, &QPushButton::clicked, this, &TFileCopyForm::Button2Click);
+}
+
+TFileCopyForm::~TFileCopyForm() = default;
+
+void TFileCopyForm::FormCreate() { setWindowTitle(QString::fromLocal8Bit(WindowTitle)); }
+
+void TFileCopyForm::FormActivate() { RunInstallSequence(); }
+
+void TFileCopyForm::Button2Click()
+{
+    toolkit::ShowMessage(QStringLiteral("Setup has successfully completed installation. "
+                                        "To use the installed software you must re-start your computer."));
+    Close();
+}
+
+void TFileCopyForm::AppendLog(const std::string& line)
+{
+    pendingLog_ += line;
+    pendingLog_ += '\n';
+}
+
+void TFileCopyForm::FlushLog()
+{
+    if (pendingLog_.empty()) return;
+    pendingLog_.pop_back();  // appendPlainText starts its own line
+    ui->Memo1->appendPlainText(QString::fromLocal8Bit(pendingLog_));
+    pendingLog_.clear();
+    pendingLog_.shrink_to_fit();
+}
+
+void TFileCopyForm::EnableExit() { ui->Button2->setEnabled(true); }
+
+void CopyFilesStep()
+{
+    const setupfiles::ProfileFile script(toolkit::Application->ExecutableDirectory() + "install.dat");
+    FileCopyForm->AppendLog("Install script: " + script.FileName());
+    FileCopyForm->AppendLog("Copying files...");
+    if (InstallType == 1)
+        setupfiles::WalkInstallScript(script, [](const std::string& line) { FileCopyForm->AppendLog(line); });
+    FileCopyForm->FlushLog();
+}
+
+void UpdateRegistryStep()
+{
+    FileCopyForm->AppendLog("Updating Registry...");
+    FileCopyForm->FlushLog();
+}
+
+void UpdateStartMenuStep()
+{
+    FileCopyForm->AppendLog("Updating Start Menu...");
+    FileCopyForm->FlushLog();
+}
+
+void RunInstallSequence()
+{
+    CopyFilesStep();
+    UpdateRegistryStep();
+    UpdateStartMenuStep();
+    FileCopyForm->EnableExit();
+}

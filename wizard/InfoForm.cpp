@@ -1,0 +1,32 @@
+#include "InfoForm.h"
+
+#include "ui_InfoForm.h"
+
+#include "Application.h"
+#include "BackGround.h"
+#include "ExitConfirmation.h"
+#include "TextFile.h"
+
+QPointer<TInstallationInformationForm> InstallationInformationForm;
+
+TInstallationInformationForm::TInstallationInformationForm()
+    : ui(std::make_unique<Ui::TInstallationInformationForm>())
+{
+    ui->setupUi(this);
+    connect(ui->Button1, &QPushButton::clicked, this, &TInstallationInformationForm::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TInstallationInformationForm::Button2Click);
+}
+
+TInstallationInformationForm::~TInstallationInformationForm() = default;
+
+void TInstallationInformationForm::FormCreate()
+{
+    // By its bare name: text.dat comes from the current directory, unlike
+    // the files read beside the program.
+    toolkit::LoadTextFile(ui->Memo1, "text.dat");
+    setWindowTitle(QString::fromLocal8Bit(WindowTitle));
+}
+
+void TInstallationInformationForm::Button1Click() { Close(); }
+
+void TInstallationInformationForm::Button2Click() { ConfirmExit(); }
