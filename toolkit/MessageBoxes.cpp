@@ -61,6 +61,9 @@ Answer ShowOnScreen(const MessageBoxRequest& request)
 {
     Box box(IconFor(request.kind), request.caption, request.text, QMessageBox::NoButton,
             QApplication::activeModalWidget());
+    box.setObjectName(request.kind == MessageBoxKind::Confirmation ? QStringLiteral("ConfirmationBox")
+                      : request.kind == MessageBoxKind::Error      ? QStringLiteral("ErrorBox")
+                                                                   : QStringLiteral("MessageBox"));
     auto* order = new WindowsButtonOrder;
     order->setParent(&box);
     box.setStyle(order);

@@ -1,0 +1,10 @@
+// Prints the folder the toolkit finds for the running program.
+#include "ExecutablePath.h"
+
+#include <cstdio>
+
+int main()
+{
+    std::fputs(toolkit::DirectoryOf(toolkit::ExecutablePath()).c_str(), stdout);
+    return 0;
+}

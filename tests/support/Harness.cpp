@@ -1,0 +1,100 @@
+#include "Harness.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QWidget>
+
+ProgramFolder::ProgramFolder(const QString& programName) : programName_(programName)
+{
+    // A file where the program would be, as a real install has one.
+    write(programName_, QByteArray());
+}
+
+void ProgramFolder::write(const QString& name, const QByteArray& bytes) const
+{
+    QFile file(filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+}
+
+ScriptedBoxes::ScriptedBoxes()
+{
+    previous_ = toolkit::SetMessageBoxScript([this](const toolkit::MessageBoxRequest& request) {
+        asked.append(request);
+        if (onAsk) onAsk(request);
+        if (!answers_.empty()) {
+            const toolkit::Answer answer = answers_.front();
+            answers_.pop_front();
+            return answer;
+        }
+        if (request.offered == QList<toolkit::Answer>{toolkit::Answer::Ok}) return toolkit::Answer::Ok;
+        qFatal("No answer queued for the box \"%s\": %s", qPrintable(request.caption), qPrintable(request.text));
+    });
+}
+
+ScriptedBoxes::~ScriptedBoxes() { toolkit::SetMessageBoxScript(std::move(previous_)); }
+
+User::User()
+{
+    qApp->installEventFilter(this);
+    connect(&timer_, &QTimer::timeout, this, &User::poll);
+    timer_.start(5);
+}
+
+User::~User() { qApp->removeEventFilter(this); }
+
+bool User::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+        seen << watched->objectName();
+    return false;
+}
+
+void User::on(const QString& windowName, Action act, Ready ready)
+{
+    steps_.append({windowName, std::move(act), std::move(ready)});
+}
+
+void User::poll()
+{
+    if (busy_ || finished()) return;
+    QWidget* window = QApplication::activeModalWidget();
+    const Step& step = steps_[next_];
+    if (!window || !window->isVisible() || window->objectName() != step.name) return;
+    if (!window->isActiveWindow()) {
+        // What a window manager does when a box over the window closes; the
+        // headless platform leaves it to us.
+        window->activateWindow();
+        return;
+    }
+    if (step.ready && !step.ready(window)) return;
+    ++next_;
+    // Acted on from a fresh event: an action that opens a modal box waits in
+    // its loop, and the polling must go on inside it.
+    busy_ = true;
+    QTimer::singleShot(0, window, [this, act = step.act, target = QPointer<QWidget>(window)] {
+        busy_ = false;
+        if (target) act(target);
+    });
+}
+
+QWidget* Control(QWidget* window, const char* name)
+{
+    auto* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+    if (!control) qFatal("no control %s in %s", name, qPrintable(window->objectName()));
+    return control;
+}
+
+void PressKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != window) target = window;
+    QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+}
+
+void Click(QWidget* window, const char* controlName)
+{
+    QTest::mouseClick(Control(window, controlName), Qt::LeftButton);
+}
