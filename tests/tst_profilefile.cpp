@@ -140,11 +140,11 @@ void TestProfileFile::lookups_data()
     QTest::newRow("invalid UTF-8 passes through")
         << QByteArray("[S]\nk=\xff\xfe\xc3(\n") << QByteArray("S") << QByteArray("k") << QByteArray("\xff\xfe\xc3(");
     QTest::newRow("NUL at the start of a line loses the line")
-        << QByteArray("[S]\n\0k=1\nk=2\n", 16) << QByteArray("S") << QByteArray("k") << QByteArray("2");
+        << QByteArrayLiteral("[S]\n\0k=1\nk=2\n") << QByteArray("S") << QByteArray("k") << QByteArray("2");
     QTest::newRow("UTF-16LE without a final line end")
-        << QByteArray("\xff\xfe[\0S\0]\0\n\0k\0=\0\xe9\0", 16) << QByteArray("S") << QByteArray("k") << QByteArray("\xc3\xa9");
+        << QByteArrayLiteral("\xff\xfe[\0S\0]\0\n\0k\0=\0\xe9\0") << QByteArray("S") << QByteArray("k") << QByteArray("\xc3\xa9");
     QTest::newRow("UTF-16LE with an odd trailing byte")
-        << QByteArray("\xff\xfe[\0S\0]\0\n\0k\0=\0v\0!", 17) << QByteArray("S") << QByteArray("k") << QByteArray("v");
+        << QByteArrayLiteral("\xff\xfe[\0S\0]\0\n\0k\0=\0v\0!") << QByteArray("S") << QByteArray("k") << QByteArray("v");
 }
 
 void TestProfileFile::lookups()

@@ -1,5 +1,7 @@
 #include "Harness.h"
 
+#include "Application.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -59,6 +61,11 @@ void User::on(const QString& windowName, Action act, Ready ready)
 
 void User::poll()
 {
+    if (failed_) {
+        if (toolkit::Application) toolkit::Application->Terminate();
+        if (QWidget* window = QApplication::activeModalWidget()) window->close();
+        return;
+    }
     if (busy_ || finished()) return;
     QWidget* window = QApplication::activeModalWidget();
     const Step& step = steps_[next_];
@@ -77,6 +84,7 @@ void User::poll()
     QTimer::singleShot(0, window, [this, act = step.act, target = QPointer<QWidget>(window)] {
         busy_ = false;
         if (target) act(target);
+        failed_ = failed_ || QTest::currentTestFailed();
     });
 }
 

@@ -49,7 +49,9 @@ private:
 
 // Acts as a user on the windows that come up while the code under test waits
 // in its modal loops: each step waits for a modal window of its name to be
-// on screen, active and ready, then acts on it once.
+// on screen, active and ready, then acts on it once. When a check inside an
+// action fails, it ends the wizard and closes whatever is left on screen, so
+// the failing test returns instead of waiting forever.
 class User : public QObject {
 public:
     using Action = std::function<void(QWidget*)>;
@@ -75,6 +77,7 @@ private:
     QList<Step> steps_;
     qsizetype next_ = 0;
     bool busy_ = false;
+    bool failed_ = false;
     QTimer timer_;
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Harness.h"
+
+#include "Application.h"
+
+#include <QString>
+
+#include <memory>
+
+// One run of the wizard in this process: a program folder with its data
+// files, the application object, the wizard's shared state fresh, and the
+// current directory in the program's folder unless a test moves it.
+class WizardRun {
+public:
+    explicit WizardRun(const QString& programName = QStringLiteral("Setup"));
+    ~WizardRun();
+    WizardRun(const WizardRun&) = delete;
+    WizardRun& operator=(const WizardRun&) = delete;
+
+    // The folder with settings.dat, text.dat and install.dat.
+    ProgramFolder folder;
+    // Runs the page sequence; returns the exit code.
+    int run();
+
+private:
+    QString previousDirectory_;
+    std::unique_ptr<toolkit::TApplication> app_;
+};
+
+// The example data files of the typical run.
+inline const QByteArray kSettings = "[Info]\r\nWindowTitle=Fleet Setup\r\n";
+inline const QByteArray kText = "Welcome.\r\n\r\nPress Continue.\r\n";
+inline const QByteArray kScript =
+    "[POST]\r\ninstall1=core,Core files\r\ninstall2=help,Help files\r\n[COMMON]\r\ncore=Copied to C:\\Fleet\r\n";

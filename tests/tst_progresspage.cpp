@@ -1,0 +1,286 @@
+#include "BackGround.h"
+#include "FileCopy.h"
+#include "support/WizardRun.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+QStringList LogOf(QWidget* page)
+{
+    return static_cast<QPlainTextEdit*>(Control(page, "Memo1"))->toPlainText().split(QLatin1Char('\n'));
+}
+
+bool ExitEnabled(QWidget* page) { return Control(page, "Button2")->isEnabled(); }
+
+// Leaves the first two pages, choosing radio (none when empty).
+void GoToProgressPage(User& user, const char* radio)
+{
+    user.on(QStringLiteral("InstallationInformationForm"), [](QWidget* page) { Click(page, "Button1"); });
+    user.on(QStringLiteral("InstallationTypeSelectionForm"), [radio](QWidget* page) {
+        if (*radio) {
+            Click(page, radio);
+            Click(page, "Button1");
+        } else {
+            page->close();
+        }
+    });
+}
+
+QStringList Fixed(const QString& header, const QStringList& entries = {})
+{
+    return QStringList{QStringLiteral("Install script: ") + header, QStringLiteral("Copying files...")} + entries
+        + QStringList{QStringLiteral("Updating Registry..."), QStringLiteral("Updating Start Menu...")};
+}
+
+}  // namespace
+
+class TestProgressPage : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void logForEachChoice_data();
+    void logForEachChoice();
+    void headerIsTheProgramsFolderWhateverTheCurrentDirectory();
+    void exitIsEnabledOnlyAfterTheLastLine();
+    void exitShowsTheCompletionMessageThenEnds();
+    void closeBoxSkipsTheCompletionMessage();
+    void sequenceRunsOncePerShowing();
+    void unusableScriptIsAnEmptyScript_data();
+    void unusableScriptIsAnEmptyScript();
+    void oddScriptContents_data();
+    void oddScriptContents();
+    void aMillionEntriesComplete();
+};
+
+void TestProgressPage::logForEachChoice_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("station") << "RadioButton1"
+                             << QStringList{"core,Core files", "Copied to C:\\Fleet", "help,Help files", "none"};
+    QTest::newRow("administration") << "RadioButton2" << QStringList{};
+    QTest::newRow("no choice") << "" << QStringList{};
+}
+
+void TestProgressPage::logForEachChoice()
+{
+    QFETCH(QString, radio);
+    QFETCH(QStringList, entries);
+    WizardRun wizard;
+    User user;
+    const QByteArray radioName = radio.toLatin1();
+    GoToProgressPage(user, radioName.constData());
+    QStringList log;
+    user.on(QStringLiteral("FileCopyForm"), [&](QWidget* page) {
+        log = LogOf(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("Fleet Setup"));
+        QCOMPARE(QApplication::focusWidget(), Control(page, "Memo1"));
+        page->close();
+    }, ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+    QCOMPARE(log, Fixed(wizard.folder.filePath(QStringLiteral("install.dat")), entries));
+}
+
+void TestProgressPage::headerIsTheProgramsFolderWhateverTheCurrentDirectory()
+{
+    WizardRun wizard;
+    QTemporaryDir elsewhere;
+    QFile text(elsewhere.filePath(QStringLiteral("text.dat")));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.close();
+    // A script in the current directory must not be the one read.
+    QFile decoy(elsewhere.filePath(QStringLiteral("install.dat")));
+    QVERIFY(decoy.open(QIODevice::WriteOnly));
+    decoy.write("[POST]\ninstall1=decoy,x\n");
+    decoy.close();
+    QDir::setCurrent(elsewhere.path());
+
+    User user;
+    GoToProgressPage(user, "RadioButton1");
+    QStringList log;
+    user.on(QStringLiteral("FileCopyForm"), [&](QWidget* page) {
+        log = LogOf(page);
+        page->close();
+    }, ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+    const QString header = log.value(0);
+    QCOMPARE(header, QStringLiteral("Install script: ") + wizard.folder.filePath(QStringLiteral("install.dat")));
+    QVERIFY(QDir::isAbsolutePath(header.mid(16)));
+    QCOMPARE(log.value(2), QStringLiteral("core,Core files"));
+}
+
+void TestProgressPage::exitIsEnabledOnlyAfterTheLastLine()
+{
+    WizardRun wizard;
+    User user;
+    QStringList logWhenEnabled;
+    class EnableWatch : public QObject {
+    public:
+        std::function<void()> onEnabled;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::EnabledChange && static_cast<QWidget*>(watched)->isEnabled()) onEnabled();
+            return false;
+        }
+    } watch;
+    user.on(QStringLiteral("InstallationInformationForm"), [](QWidget* page) { Click(page, "Button1"); });
+    user.on(QStringLiteral("InstallationTypeSelectionForm"), [&](QWidget* page) {
+        // The progress page exists, not yet shown: its Exit waits disabled.
+        QVERIFY(!ExitEnabled(FileCopyForm));
+        QVERIFY(static_cast<QPlainTextEdit*>(Control(FileCopyForm, "Memo1"))->toPlainText().isEmpty());
+        watch.onEnabled = [&] { logWhenEnabled = LogOf(FileCopyForm); };
+        Control(FileCopyForm, "Button2")->installEventFilter(&watch);
+        Click(page, "RadioButton1");
+        Click(page, "Button1");
+    });
+    user.on(QStringLiteral("FileCopyForm"), [](QWidget* page) { page->close(); }, ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+    QCOMPARE(logWhenEnabled.size(), 8);
+    QCOMPARE(logWhenEnabled.last(), QStringLiteral("Updating Start Menu..."));
+}
+
+void TestProgressPage::exitShowsTheCompletionMessageThenEnds()
+{
+    WizardRun wizard;
+    ScriptedBoxes boxes;
+    bool pageOnScreenDuringMessage = false;
+    boxes.onAsk = [&](const toolkit::MessageBoxRequest&) { pageOnScreenDuringMessage = FileCopyForm->isVisible(); };
+    User user;
+    GoToProgressPage(user, "RadioButton2");
+    user.on(QStringLiteral("FileCopyForm"), [](QWidget* page) { Click(page, "Button2"); }, ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+    QCOMPARE(boxes.asked.size(), 1);
+    const toolkit::MessageBoxRequest& box = boxes.asked[0];
+    QCOMPARE(int(box.kind), int(toolkit::MessageBoxKind::Plain));
+    QCOMPARE(box.caption, QStringLiteral("Setup"));
+    QCOMPARE(box.text, QStringLiteral("Setup has successfully completed installation. To use the installed "
+                                      "software you must re-start your computer."));
+    QVERIFY(pageOnScreenDuringMessage);
+    QVERIFY(!BackgroundForm);
+}
+
+void TestProgressPage::closeBoxSkipsTheCompletionMessage()
+{
+    WizardRun wizard;
+    ScriptedBoxes boxes;
+    User user;
+    GoToProgressPage(user, "RadioButton1");
+    user.on(QStringLiteral("FileCopyForm"), [](QWidget* page) { page->close(); }, ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+    QVERIFY(boxes.asked.isEmpty());
+}
+
+void TestProgressPage::sequenceRunsOncePerShowing()
+{
+    WizardRun wizard;
+    User user;
+    GoToProgressPage(user, "RadioButton1");
+    // The real box: it takes the activation from the page and gives it back.
+    user.on(QStringLiteral("FileCopyForm"), [](QWidget* page) { Click(page, "Button2"); }, ExitEnabled);
+    user.on(QStringLiteral("MessageBox"), [](QWidget* box) { PressKey(box, Qt::Key_Escape); });
+    QCOMPARE(wizard.run(), 0);
+    QVERIFY(user.finished());
+    QTRY_VERIFY(FileCopyForm);
+    QCOMPARE(LogOf(FileCopyForm).count(QStringLiteral("Updating Start Menu...")), 1);
+
+    // A second showing runs the sequence a second time: it has no guard.
+    User again;
+    again.on(QStringLiteral("FileCopyForm"), [](QWidget* page) { page->close(); }, ExitEnabled);
+    FileCopyForm->ShowModal();
+    QCOMPARE(LogOf(FileCopyForm).count(QStringLiteral("Updating Start Menu...")), 2);
+}
+
+void TestProgressPage::unusableScriptIsAnEmptyScript_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing") << "missing";
+    QTest::newRow("directory") << "directory";
+    QTest::newRow("FIFO") << "fifo";
+}
+
+void TestProgressPage::unusableScriptIsAnEmptyScript()
+{
+    QFETCH(QString, kind);
+    WizardRun wizard;
+    const QString script = wizard.folder.filePath(QStringLiteral("install.dat"));
+    QVERIFY(QFile::remove(script));
+    if (kind == QLatin1String("directory")) QVERIFY(QDir().mkdir(script));
+    if (kind == QLatin1String("fifo")) QCOMPARE(::mkfifo(script.toLocal8Bit().constData(), 0600), 0);
+    User user;
+    GoToProgressPage(user, "RadioButton1");
+    QStringList log;
+    user.on(QStringLiteral("FileCopyForm"), [&](QWidget* page) {
+        log = LogOf(page);
+        page->close();
+    }, ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+    QCOMPARE(log, Fixed(script));
+}
+
+void TestProgressPage::oddScriptContents_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("3000-character entry shows 2047")
+        << QByteArray("[POST]\ninstall1=" + QByteArray(3000, 'x') + "\n") << QStringList{QString(2047, 'x'), "none"};
+    QTest::newRow("NUL bytes") << QByteArrayLiteral("[POST]\ninstall1=a,b\0junk\n[COMMON]\na=A\0B\n")
+                               << QStringList{"a,b", "A"};
+    QTest::newRow("invalid UTF-8") << QByteArray("[POST]\ninstall1=\xff,\xfe\n")
+                                   << QStringList{QString::fromUtf8("\xff,\xfe"), "none"};
+    QTest::newRow("binary junk") << QByteArray("\x01\x02\x03[POST\x7f\ninstall1=\x80\x81\n")
+                                 << QStringList{};
+}
+
+void TestProgressPage::oddScriptContents()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QStringList, entries);
+    WizardRun wizard;
+    wizard.folder.write(QStringLiteral("install.dat"), script);
+    User user;
+    GoToProgressPage(user, "RadioButton1");
+    QStringList log;
+    user.on(QStringLiteral("FileCopyForm"), [&](QWidget* page) {
+        log = LogOf(page);
+        page->close();
+    }, ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+    QCOMPARE(log, Fixed(wizard.folder.filePath(QStringLiteral("install.dat")), entries));
+}
+
+void TestProgressPage::aMillionEntriesComplete()
+{
+    WizardRun wizard;
+    constexpr int kEntries = 1000000;
+    QByteArray script = "[POST]\n";
+    script.reserve(40 * kEntries);
+    for (int n = 1; n <= kEntries; ++n) script += "install" + QByteArray::number(n) + "=e" + QByteArray::number(n % 7) + ",x\n";
+    script += "[COMMON]\ne0=zero\n";
+    wizard.folder.write(QStringLiteral("install.dat"), script);
+    script.clear();
+    script.squeeze();
+
+    User user;
+    GoToProgressPage(user, "RadioButton1");
+    qsizetype lines = 0;
+    QString last;
+    user.on(QStringLiteral("FileCopyForm"), [&](QWidget* page) {
+        const QStringList log = LogOf(page);
+        lines = log.size();
+        last = log.value(log.size() - 3);
+        page->close();
+    }, ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+    QCOMPARE(lines, 2 * kEntries + 4);
+    QCOMPARE(last, QStringLiteral("none"));
+}
+
+QTEST_MAIN(TestProgressPage)
+#include "tst_progresspage.moc"
