@@ -69,7 +69,9 @@ void User::poll()
     if (busy_ || finished()) return;
     QWidget* window = QApplication::activeModalWidget();
     const Step& step = steps_[next_];
-    if (!window || !window->isVisible() || window->objectName() != step.name) return;
+    // While an action runs (waiting a moment, say), its window is left alone;
+    // a box that the action opens over it is the next step's to answer.
+    if (!window || !window->isVisible() || window == actingOn_ || window->objectName() != step.name) return;
     if (!window->isActiveWindow()) {
         // What a window manager does when a box over the window closes; the
         // headless platform leaves it to us.
@@ -83,7 +85,10 @@ void User::poll()
     busy_ = true;
     QTimer::singleShot(0, window, [this, act = step.act, target = QPointer<QWidget>(window)] {
         busy_ = false;
-        if (target) act(target);
+        if (!target) return;
+        QPointer<QWidget> outer = std::exchange(actingOn_, target);
+        act(target);
+        actingOn_ = outer;
         failed_ = failed_ || QTest::currentTestFailed();
     });
 }

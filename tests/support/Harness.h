@@ -77,6 +77,7 @@ private:
     QList<Step> steps_;
     qsizetype next_ = 0;
     bool busy_ = false;
+    QPointer<QWidget> actingOn_;
     bool failed_ = false;
     QTimer timer_;
 };

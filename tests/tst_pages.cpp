@@ -1,0 +1,414 @@
+#include "BackGround.h"
+#include "FileCopy.h"
+#include "support/WizardRun.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString kInfo = QStringLiteral("InstallationInformationForm");
+const QString kType = QStringLiteral("InstallationTypeSelectionForm");
+const QString kProgress = QStringLiteral("FileCopyForm");
+
+QString TextOf(QWidget* page) { return static_cast<QPlainTextEdit*>(Control(page, "Memo1"))->toPlainText(); }
+bool ExitEnabled(QWidget* page) { return Control(page, "Button2")->isEnabled(); }
+bool Checked(QWidget* page, const char* radio) { return static_cast<QRadioButton*>(Control(page, radio))->isChecked(); }
+
+}  // namespace
+
+class TestPages : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void typicalRuns_data();
+    void typicalRuns();
+    void exitAskedAndRefusedThenConfirmed_data();
+    void exitAskedAndRefusedThenConfirmed();
+    void escapeChangesNothingOnAnyPage();
+    void continueWaitsForAChoice();
+    void keyboardOnTheTypePage();
+    void acceleratorsOnTheInformationPage_data();
+    void acceleratorsOnTheInformationPage();
+    void enterInTheTextStartsANewLine();
+
+    void textFile_data();
+    void textFile();
+    void textFromTheCurrentDirectory();
+    void unreadableText_data();
+    void unreadableText();
+    void textHeldOpenForWriting();
+};
+
+void TestPages::typicalRuns_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("installType");
+    QTest::addColumn<int>("logLines");
+    QTest::newRow("station") << QStringList{"RadioButton1"} << 1 << 8;
+    QTest::newRow("administration") << QStringList{"RadioButton2"} << 2 << 4;
+    QTest::newRow("administration, then station") << QStringList{"RadioButton2", "RadioButton1"} << 1 << 8;
+    QTest::newRow("station, then administration") << QStringList{"RadioButton1", "RadioButton2"} << 2 << 4;
+    QTest::newRow("station clicked twice") << QStringList{"RadioButton1", "RadioButton1"} << 1 << 8;
+}
+
+void TestPages::typicalRuns()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(int, installType);
+    QFETCH(int, logLines);
+    WizardRun wizard;
+    ScriptedBoxes boxes;
+    User user;
+    QString infoText;
+    user.on(kInfo, [&](QWidget* page) {
+        QCOMPARE(page->windowTitle(), QStringLiteral("Fleet Setup"));
+        QCOMPARE(QApplication::focusWidget(), Control(page, "Button1"));
+        infoText = TextOf(page);
+        PressKey(page, Qt::Key_Return);  // Continue has the focus
+    });
+    user.on(kType, [&](QWidget* page) {
+        QCOMPARE(page->windowTitle(), QStringLiteral("Fleet Setup"));
+        QVERIFY(!Control(page, "Button1")->isEnabled());
+        QVERIFY(!Checked(page, "RadioButton1") && !Checked(page, "RadioButton2"));
+        QCOMPARE(InstallType, 0);
+        for (const QString& radio : clicks) Click(page, radio.toLatin1().constData());
+        QCOMPARE(InstallType, installType);
+        Click(page, "Button1");
+    });
+    QStringList log;
+    user.on(kProgress, [&](QWidget* page) {
+        log = TextOf(page).split(QLatin1Char('\n'));
+        Click(page, "Button2");
+    }, ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+    QVERIFY(user.finished());
+    QCOMPARE(infoText, QStringLiteral("Welcome.\n\nPress Continue.\n"));
+    QCOMPARE(log.size(), logLines);
+    QCOMPARE(log.last(), QStringLiteral("Updating Start Menu..."));
+    QCOMPARE(boxes.asked.size(), 1);  // the completion message
+    QCOMPARE(user.seen, (QStringList{"BackgroundForm", kInfo, kType, kProgress}));
+}
+
+void TestPages::exitAskedAndRefusedThenConfirmed_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("information page") << kInfo;
+    QTest::newRow("installation type page") << kType;
+}
+
+void TestPages::exitAskedAndRefusedThenConfirmed()
+{
+    QFETCH(QString, page);
+    WizardRun wizard;
+    User user;
+    if (page == kType) user.on(kInfo, [](QWidget* info) { Click(info, "Button1"); });
+    if (page == kType) user.on(kType, [](QWidget* type) { Click(type, "RadioButton1"); });
+    // Refused three ways, each on the real box; the page stays as it was.
+    const auto refuse = [&](std::function<void(QWidget*)> answer) {
+        user.on(page, [](QWidget* window) { Click(window, "Button2"); });
+        user.on(QStringLiteral("ConfirmationBox"), answer);
+    };
+    refuse([](QWidget* box) { PressKey(box, Qt::Key_N); });
+    refuse([](QWidget* box) { PressKey(box, Qt::Key_Escape); });
+    refuse([](QWidget* box) { box->close(); });
+    bool stayed = false;
+    user.on(page, [&](QWidget* window) {
+        stayed = window->isVisible() && (page == kInfo || Checked(window, "RadioButton1"));
+        Click(window, "Button2");
+    });
+    user.on(QStringLiteral("ConfirmationBox"), [](QWidget* box) { PressKey(box, Qt::Key_Return); });  // Yes
+    QCOMPARE(wizard.run(), 0);
+    QVERIFY(user.finished());
+    QVERIFY(stayed);
+    QVERIFY(toolkit::Application->Terminated());
+    // Nothing after the page: no later page, no install sequence.
+    const QStringList pages = user.seen.filter(QStringLiteral("Form"));
+    QCOMPARE(pages.last(), page);
+    QVERIFY(!pages.contains(kProgress));
+    QVERIFY(TextOf(FileCopyForm).isEmpty());
+    QVERIFY(!BackgroundForm);
+}
+
+void TestPages::escapeChangesNothingOnAnyPage()
+{
+    WizardRun wizard;
+    ScriptedBoxes boxes;
+    User user;
+    const auto escape = [](QWidget* page) {
+        PressKey(page, Qt::Key_Escape);
+        QTest::qWait(50);
+        QVERIFY2(page->isVisible(), qPrintable(page->objectName()));
+    };
+    user.on(kInfo, escape);
+    user.on(kInfo, [](QWidget* page) { Click(page, "Button1"); });
+    user.on(kType, escape);
+    user.on(kType, [](QWidget* page) {
+        Click(page, "RadioButton1");
+        Click(page, "Button1");
+    });
+    user.on(kProgress, escape, ExitEnabled);
+    user.on(kProgress, [](QWidget* page) { Click(page, "Button2"); });
+    QCOMPARE(wizard.run(), 0);
+    QVERIFY(user.finished());
+    QVERIFY(boxes.asked.size() == 1);
+}
+
+void TestPages::continueWaitsForAChoice()
+{
+    WizardRun wizard;
+    User user;
+    user.on(kInfo, [](QWidget* page) { Click(page, "Button1"); });
+    user.on(kType, [](QWidget* page) {
+        PressKey(page, Qt::Key_Return);
+        Click(page, "Button1");
+        QTest::qWait(50);
+        QVERIFY(page->isVisible());
+        QCOMPARE(InstallType, 0);
+        page->close();  // the close box, no choice made
+    });
+    QStringList log;
+    user.on(kProgress, [&](QWidget* page) {
+        log = TextOf(page).split(QLatin1Char('\n'));
+        page->close();
+    }, ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+    QCOMPARE(InstallType, 0);
+    QCOMPARE(log.size(), 4);
+}
+
+void TestPages::keyboardOnTheTypePage()
+{
+    WizardRun wizard;
+    User user;
+    user.on(kInfo, [](QWidget* page) { Click(page, "Button1"); });
+    user.on(kType, [](QWidget* page) {
+        QWidget* station = Control(page, "RadioButton1");
+        QWidget* admin = Control(page, "RadioButton2");
+        QWidget* exit = Control(page, "Button2");
+        // The page opens with nothing chosen, the focus on the station choice.
+        QCOMPARE(QApplication::focusWidget(), station);
+        QVERIFY(!Checked(page, "RadioButton1"));
+        // Arrows move the focus between the choices, checking neither.
+        PressKey(page, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), admin);
+        PressKey(page, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), station);
+        QCOMPARE(InstallType, 0);
+        // Tab does not reach the choices before one is checked.
+        PressKey(page, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), exit);
+        PressKey(page, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), exit);
+        // Space checks the choice that has the focus.
+        admin->setFocus();
+        PressKey(page, Qt::Key_Space);
+        QVERIFY(Checked(page, "RadioButton2"));
+        QCOMPARE(InstallType, 2);
+        QVERIFY(Control(page, "Button1")->isEnabled());
+        // Once one is checked, the arrows carry the check along.
+        PressKey(page, Qt::Key_Up);
+        QVERIFY(Checked(page, "RadioButton1"));
+        QCOMPARE(InstallType, 1);
+        // Tab order: Continue, Exit, then only the checked choice.
+        PressKey(page, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Control(page, "Button1"));
+        PressKey(page, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), exit);
+        PressKey(page, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), station);
+        // Enter on a choice takes the default button, now enabled.
+        PressKey(page, Qt::Key_Return);
+    });
+    user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+    QVERIFY(user.finished());
+    QCOMPARE(InstallType, 1);
+}
+
+void TestPages::acceleratorsOnTheInformationPage_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("next");  // the window that comes up
+    QTest::newRow("Alt+C continues") << int(Qt::Key_C) << int(Qt::AltModifier) << kType;
+    QTest::newRow("C alone on a button continues") << int(Qt::Key_C) << 0 << kType;
+    QTest::newRow("Alt+X asks") << int(Qt::Key_X) << int(Qt::AltModifier) << "ConfirmationBox";
+    QTest::newRow("X alone on a button asks") << int(Qt::Key_X) << 0 << "ConfirmationBox";
+}
+
+void TestPages::acceleratorsOnTheInformationPage()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, next);
+    WizardRun wizard;
+    User user;
+    user.on(kInfo, [&](QWidget* page) { PressKey(page, key, Qt::KeyboardModifiers(modifiers)); });
+    user.on(next, [](QWidget* window) { window->close(); });
+    if (next == kType) user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
+    else user.on(kInfo, [](QWidget* page) { page->close(); });
+    if (next != kType) user.on(kType, [](QWidget* page) { page->close(); });
+    if (next != kType) user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+    QVERIFY(user.finished());
+}
+
+void TestPages::enterInTheTextStartsANewLine()
+{
+    WizardRun wizard;
+    User user;
+    user.on(kInfo, [](QWidget* page) {
+        auto* text = static_cast<QPlainTextEdit*>(Control(page, "Memo1"));
+        text->setFocus();
+        text->moveCursor(QTextCursor::End);
+        PressKey(page, Qt::Key_Return);
+        QVERIFY(page->isVisible());
+        QCOMPARE(text->toPlainText(), QStringLiteral("Welcome.\n\nPress Continue.\n\n"));
+        page->close();
+    });
+    user.on(kType, [](QWidget* page) { page->close(); });
+    user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+    QVERIFY(user.finished());
+}
+
+void TestPages::textFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("empty") << QByteArray() << "";
+    QTest::newRow("CR LF") << QByteArray("one\r\ntwo\r\n") << "one\ntwo\n";
+    QTest::newRow("lone LF") << QByteArray("one\ntwo\nthree") << "one\ntwo\nthree";
+    QTest::newRow("lone CR") << QByteArray("one\rtwo\r") << "one\ntwo\n";
+    QTest::newRow("LF CR is two breaks") << QByteArray("one\n\rtwo") << "one\n\ntwo";
+    QTest::newRow("blank lines kept") << QByteArray("a\r\n\r\n\r\nb") << "a\n\n\nb";
+    QTest::newRow("ends at the first NUL") << QByteArrayLiteral("shown\0hidden\r\nmore") << "shown";
+    QTest::newRow("invalid UTF-8") << QByteArray("caf\xe9 \xff!") << QString::fromUtf8("caf\xef\xbf\xbd \xef\xbf\xbd!");
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9") << QString::fromUtf8("caf\xc3\xa9");
+    QTest::newRow("long line") << QByteArray(100000, 'w') << QString(100000, QLatin1Char('w'));
+}
+
+void TestPages::textFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    WizardRun wizard;
+    wizard.folder.write(QStringLiteral("text.dat"), bytes);
+    ScriptedBoxes boxes;
+    User user;
+    QString text;
+    user.on(kInfo, [&](QWidget* page) {
+        text = TextOf(page);
+        QCOMPARE(page->windowTitle(), QStringLiteral("Fleet Setup"));
+        Click(page, "Button2");
+    });
+    boxes.answer(toolkit::Answer::Yes);
+    QCOMPARE(wizard.run(), 0);
+    QCOMPARE(text, shown);
+    QCOMPARE(boxes.asked.size(), 1);  // the confirmation only: no error
+}
+
+void TestPages::textFromTheCurrentDirectory()
+{
+    WizardRun wizard;
+    QTemporaryDir elsewhere;
+    QFile text(elsewhere.filePath(QStringLiteral("text.dat")));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("from the current directory");
+    text.close();
+    QDir::setCurrent(elsewhere.path());
+    User user;
+    QString shown;
+    QString caption;
+    user.on(kInfo, [&](QWidget* page) {
+        shown = TextOf(page);
+        caption = page->windowTitle();
+        page->close();
+    });
+    user.on(kType, [](QWidget* page) { page->close(); });
+    user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+    QCOMPARE(shown, QStringLiteral("from the current directory"));
+    QCOMPARE(caption, QStringLiteral("Fleet Setup"));  // settings.dat still from the program's folder
+}
+
+void TestPages::unreadableText_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing") << "missing" << "Cannot open file text.dat.";
+    QTest::newRow("directory") << "directory" << "Cannot open file text.dat.";
+    QTest::newRow("FIFO") << "fifo" << "Cannot open file text.dat.";
+    QTest::newRow("device") << "device" << "Cannot open file text.dat.";
+    QTest::newRow("over the capacity") << "huge" << "Text exceeds memo capacity.";
+}
+
+void TestPages::unreadableText()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    WizardRun wizard;
+    const QString path = wizard.folder.filePath(QStringLiteral("text.dat"));
+    QVERIFY(QFile::remove(path));
+    if (kind == QLatin1String("directory")) QVERIFY(QDir().mkdir(path));
+    if (kind == QLatin1String("fifo")) QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    if (kind == QLatin1String("device")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    if (kind == QLatin1String("huge")) wizard.folder.write(QStringLiteral("text.dat"), QByteArray(17 * 1024 * 1024, 'a'));
+
+    ScriptedBoxes boxes;
+    bool backgroundShownAtError = true;
+    boxes.onAsk = [&](const toolkit::MessageBoxRequest&) {
+        backgroundShownAtError = BackgroundForm && BackgroundForm->isVisible();
+    };
+    User user;
+    QString text;
+    QString caption;
+    user.on(kInfo, [&](QWidget* page) {
+        text = TextOf(page);
+        caption = page->windowTitle();
+        page->close();
+    });
+    user.on(kType, [](QWidget* page) { page->close(); });
+    user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+    QCOMPARE(boxes.asked.size(), 1);
+    QCOMPARE(int(boxes.asked[0].kind), int(toolkit::MessageBoxKind::Error));
+    QCOMPARE(boxes.asked[0].caption, QStringLiteral("Setup"));
+    QCOMPARE(boxes.asked[0].text, error);
+    QVERIFY(!backgroundShownAtError);
+    QVERIFY(text.isEmpty());
+    QCOMPARE(caption, kInfo);
+    QCOMPARE(user.seen.first(), QStringLiteral("BackgroundForm"));
+}
+
+void TestPages::textHeldOpenForWriting()
+{
+    WizardRun wizard;
+    // Another writer holds the file open: it may be half written.
+    QFile writer(wizard.folder.filePath(QStringLiteral("text.dat")));
+    QVERIFY(writer.open(QIODevice::WriteOnly | QIODevice::Append));
+    ScriptedBoxes boxes;
+    User user;
+    QString text;
+    user.on(kInfo, [&](QWidget* page) {
+        text = TextOf(page);
+        page->close();
+    });
+    user.on(kType, [](QWidget* page) { page->close(); });
+    user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+    QCOMPARE(boxes.asked.size(), 1);
+    QCOMPARE(boxes.asked[0].text, QStringLiteral("Cannot open file text.dat."));
+    QVERIFY(text.isEmpty());
+}
+
+QTEST_MAIN(TestPages)
+#include "tst_pages.moc"
