@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing for the given purposes
+# (build, run, test); quick when everything is already there.
+set -euo pipefail
+
+declare -A needs=(
+  [build]="cmake ninja-build g++ qt6-base-dev fonts-liberation fonts-dejavu-core"
+  [run]="xvfb openbox x11-utils imagemagick"
+  [test]="xvfb openbox x11-utils at-spi2-core dbus dbus-x11 python3-pyatspi python3-gi gir1.2-atspi-2.0 xdotool wmctrl"
+)
+
+wanted=()
+for purpose in "$@"; do
+  [[ -n "${needs[$purpose]:-}" ]] || { echo "deps.sh: unknown purpose '$purpose'" >&2; exit 2; }
+  read -ra list <<<"${needs[$purpose]}"
+  wanted+=("${list[@]}")
+done
+
+missing=()
+for package in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[[ $(id -u) -eq 0 ]] || sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
