@@ -28,7 +28,7 @@ const ParsedProfile* ProfileFile::Current() const
     auto contents = ReadRegularFile(fileName_);
     if (!contents) return nullptr;
     snapshot_ = std::make_unique<Snapshot>(Snapshot{
-        contents->identity, ParsedProfile::Parse(DecodeProfileText(contents->bytes))});
+        contents->identity, ParsedProfile::Parse(DecodeProfileText(std::move(contents->bytes)))});
     return &snapshot_->profile;
 }
 
@@ -46,9 +46,8 @@ std::string ProfileFile::ReadProfileString(std::string_view section, std::string
                                            std::string_view defaultValue) const
 {
     const ParsedProfile* profile = Current();
-    const std::string* value = profile ? profile->Find(TrimSpaces(section), TrimSpaces(key)) : nullptr;
-    const std::string_view result = value ? std::string_view(*value) : defaultValue;
-    return std::string(result.substr(0, kMaxValueLength));
+    const auto value = profile ? profile->Find(TrimSpaces(section), TrimSpaces(key)) : std::nullopt;
+    return std::string(value.value_or(defaultValue).substr(0, kMaxValueLength));
 }
 
 }  // namespace setupfiles

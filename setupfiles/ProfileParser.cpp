@@ -3,6 +3,7 @@
 #include <iconv.h>
 #include <langinfo.h>
 
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -111,25 +112,42 @@ std::string Utf8ToLocale(std::string utf8)
 
 }  // namespace
 
-std::string FoldName(std::string_view name)
+namespace {
+unsigned char Fold(char c)
 {
-    std::string folded(name);
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return folded;
+    return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+}
+}  // namespace
+
+size_t FoldedHash::operator()(std::string_view name) const noexcept
+{
+    uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (char c : name) hash = (hash ^ Fold(c)) * 1099511628211ull;
+    return static_cast<size_t>(hash);
 }
 
-std::string DecodeProfileText(std::string_view bytes)
+bool FoldedEqual::operator()(std::string_view a, std::string_view b) const noexcept
 {
-    if (bytes.starts_with("\xEF\xBB\xBF")) return std::string(bytes.substr(3));
-    if (bytes.starts_with("\xFF\xFE")) return Utf8ToLocale(Utf16ToUtf8(bytes.substr(2), false));
-    if (bytes.starts_with("\xFE\xFF")) return Utf8ToLocale(Utf16ToUtf8(bytes.substr(2), true));
-    return std::string(bytes);
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Fold(a[i]) != Fold(b[i])) return false;
+    return true;
 }
 
-ParsedProfile ParsedProfile::Parse(std::string_view text)
+std::string DecodeProfileText(std::string bytes)
+{
+    const std::string_view view = bytes;
+    if (view.starts_with("\xFF\xFE")) return Utf8ToLocale(Utf16ToUtf8(view.substr(2), false));
+    if (view.starts_with("\xFE\xFF")) return Utf8ToLocale(Utf16ToUtf8(view.substr(2), true));
+    if (view.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    return bytes;
+}
+
+ParsedProfile ParsedProfile::Parse(std::string ownedText)
 {
     ParsedProfile profile;
+    profile.text_ = std::make_unique<const std::string>(std::move(ownedText));
+    const std::string_view text = *profile.text_;
     Section* current = nullptr;  // keys before the first header belong nowhere
 
     size_t pos = 0;
@@ -144,7 +162,7 @@ ParsedProfile ParsedProfile::Parse(std::string_view text)
         if (line.front() == '[') {
             std::string_view name = line.substr(1);
             name = name.substr(0, name.find(']'));
-            const auto [it, isNew] = profile.sections_.try_emplace(FoldName(TrimBlanks(CutAtNul(name))));
+            const auto [it, isNew] = profile.sections_.try_emplace(TrimBlanks(CutAtNul(name)));
             // A section that appears again counts only in its first block.
             current = isNew ? &it->second : nullptr;
             continue;
@@ -154,17 +172,18 @@ ParsedProfile ParsedProfile::Parse(std::string_view text)
         if (equals == std::string_view::npos || !current) continue;
         const std::string_view key = TrimBlanks(CutAtNul(line.substr(0, equals)));
         const std::string_view value = Unquote(TrimBlanks(CutAtNul(line.substr(equals + 1))));
-        current->try_emplace(FoldName(key), value);  // the first of equal keys wins
+        current->try_emplace(key, value);  // the first of equal keys wins
     }
     return profile;
 }
 
-const std::string* ParsedProfile::Find(std::string_view section, std::string_view key) const
+std::optional<std::string_view> ParsedProfile::Find(std::string_view section, std::string_view key) const
 {
-    const auto s = sections_.find(FoldName(section));
-    if (s == sections_.end()) return nullptr;
-    const auto k = s->second.find(FoldName(key));
-    return k == s->second.end() ? nullptr : &k->second;
+    const auto s = sections_.find(section);
+    if (s == sections_.end()) return std::nullopt;
+    const auto k = s->second.find(key);
+    if (k == s->second.end()) return std::nullopt;
+    return k->second;
 }
 
 }  // namespace setupfiles

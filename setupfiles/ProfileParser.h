@@ -1,31 +1,43 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 namespace setupfiles {
 
-// One profile file, parsed the way the Windows profile service reads it.
-// Names are stored folded to ASCII lower case; values are kept whole (the
-// 2047-character cut belongs to the lookup, not to the file).
-class ParsedProfile {
-public:
-    static ParsedProfile Parse(std::string_view bytes);
-
-    // nullptr when the section or the key is absent.
-    const std::string* Find(std::string_view section, std::string_view key) const;
-
-private:
-    using Section = std::unordered_map<std::string, std::string>;
-    std::unordered_map<std::string, Section> sections_;
+// Names compare ignoring the case of ASCII letters only; hashing and
+// comparing fold on the fly, so a lookup allocates nothing.
+struct FoldedHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const noexcept;
+};
+struct FoldedEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept;
 };
 
-// Names compare ignoring the case of ASCII letters only.
-std::string FoldName(std::string_view name);
+// One profile file, parsed the way the Windows profile service reads it.
+// Values are kept whole: the 2047-character cut belongs to the lookup.
+class ParsedProfile {
+public:
+    // Takes the file's text; names and values are views into it.
+    static ParsedProfile Parse(std::string text);
+
+    // Empty when the section or the key is absent.
+    std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
+
+private:
+    // On the heap, so the views stay valid when the profile moves.
+    std::unique_ptr<const std::string> text_;
+    using Section = std::unordered_map<std::string_view, std::string_view, FoldedHash, FoldedEqual>;
+    std::unordered_map<std::string_view, Section, FoldedHash, FoldedEqual> sections_;
+};
 
 // A file with a UTF-16 byte-order mark, converted to the locale's 8-bit
 // encoding; a UTF-8 mark is dropped; anything else is returned unchanged.
-std::string DecodeProfileText(std::string_view bytes);
+std::string DecodeProfileText(std::string bytes);
 
 }  // namespace setupfiles

@@ -38,21 +38,24 @@ void TFileCopyForm::AppendLog(const std::string& line)
 void TFileCopyForm::FlushLog()
 {
     if (pendingLog_.empty()) return;
-    pendingLog_.pop_back();  // appendPlainText starts its own line
-    ui->Memo1->appendPlainText(QString::fromLocal8Bit(pendingLog_));
-    pendingLog_.clear();
-    pendingLog_.shrink_to_fit();
+    pendingLog_.pop_back();  // each insertion starts its own line
+    const QString text = QString::fromLocal8Bit(pendingLog_);
+    std::string().swap(pendingLog_);
+    ui->Memo1->appendPlainText(text);
 }
 
 void TFileCopyForm::EnableExit() { ui->Button2->setEnabled(true); }
 
 void CopyFilesStep()
 {
-    const setupfiles::ProfileFile script(toolkit::Application->ExecutableDirectory() + "install.dat");
-    FileCopyForm->AppendLog("Install script: " + script.FileName());
-    FileCopyForm->AppendLog("Copying files...");
-    if (InstallType == 1)
-        setupfiles::WalkInstallScript(script, [](const std::string& line) { FileCopyForm->AppendLog(line); });
+    {
+        // Scoped: the script's parsed copy is gone before the log grows.
+        const setupfiles::ProfileFile script(toolkit::Application->ExecutableDirectory() + "install.dat");
+        FileCopyForm->AppendLog("Install script: " + script.FileName());
+        FileCopyForm->AppendLog("Copying files...");
+        if (InstallType == 1)
+            setupfiles::WalkInstallScript(script, [](const std::string& line) { FileCopyForm->AppendLog(line); });
+    }
     FileCopyForm->FlushLog();
 }
 
