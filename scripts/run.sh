@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the wizard, installs it into a folder beside the example data files,
-# and runs it from there, as it is shipped.
+# and runs it from there, as it is shipped. Without a display, it walks the
+# typical run on a virtual one and saves a picture of each step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh build run
@@ -13,8 +14,8 @@ cmake --install build --prefix "$folder" >/dev/null
 cp example/*.dat "$folder/bin/"
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-  echo "run.sh: no display (DISPLAY is not set): the wizard needs a screen to show its pages." >&2
-  exit 1
+  echo "No display here: walking the typical run on a virtual display instead; pictures of each step:"
+  exec scripts/tour.sh "$folder/bin" build/tour
 fi
 cd "$folder/bin"
 exec ./Setup
