@@ -34,7 +34,8 @@ shot() { sleep 0.3; import -window root "$out/$1.png"; echo "$out/$1.png"; }
 
 wait_for "the window manager" xprop -root _NET_SUPPORTING_WM_CHECK
 title=$(sed -n 's/^[[:space:]]*WindowTitle[[:space:]]*=[[:space:]]*//Ip' "$program_dir/settings.dat" | tr -d '\r' | head -1)
-(cd "$program_dir" && exec ./Setup) &
+# A session bus of its own, so nothing is left running afterwards.
+(cd "$program_dir" && exec dbus-run-session -- ./Setup) &
 setup_pid=$!
 
 wait_for "the information page" new_window "$title" none

@@ -1,0 +1,291 @@
+"""One run of the installed wizard on a display of its own, read the way a
+screen reader reads it (AT-SPI) and driven with real X input."""
+
+import os
+import random
+import re
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+DEFAULT_TIMEOUT = 20.0
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def wait_until(what, predicate, timeout=DEFAULT_TIMEOUT):
+    """Polls predicate until it returns something true; returns that."""
+    deadline = time.monotonic() + timeout
+    last_error = None
+    while time.monotonic() < deadline:
+        try:
+            value = predicate()
+            if value:
+                return value
+        except Exception as error:  # the tree changes under our feet
+            last_error = error
+        time.sleep(0.05)
+    raise Timeout(f"gave up waiting for {what}" + (f" (last error: {last_error})" if last_error else ""))
+
+
+class Session:
+    """A program folder with the data files, a virtual display with a window
+    manager, a session bus with the accessibility bus, and the program."""
+
+    def __init__(self, program, data_dir, program_name="Setup", files=None, cwd_files=None,
+                 env=None, screen="1024x768x24"):
+        self.tmp = tempfile.mkdtemp(prefix="setup-e2e-")
+        self.folder = os.path.join(self.tmp, "program")
+        os.mkdir(self.folder)
+        self.program_name = program_name
+        shutil.copy2(program, os.path.join(self.folder, program_name))
+        for name in ("settings.dat", "text.dat", "install.dat"):
+            shutil.copy2(os.path.join(data_dir, name), self.folder)
+        for name, content in (files or {}).items():
+            path = os.path.join(self.folder, name)
+            if content is None:
+                os.remove(path)
+            else:
+                with open(path, "wb") as out:
+                    out.write(content)
+        # A current directory other than the program's folder, when asked for.
+        self.cwd = self.folder
+        if cwd_files is not None:
+            self.cwd = os.path.join(self.tmp, "elsewhere")
+            os.mkdir(self.cwd)
+            for name, content in cwd_files.items():
+                with open(os.path.join(self.cwd, name), "wb") as out:
+                    out.write(content)
+        self.extra_env = env or {}
+        self.screen = screen
+        self.processes = []
+        self.program = None
+        self.desktop = None
+
+    # -- life cycle ---------------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def _spawn(self, args, **kwargs):
+        process = subprocess.Popen(args, env=self.env, start_new_session=True, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def _start(self):
+        runtime = os.path.join(self.tmp, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env = {key: value for key, value in os.environ.items()
+                    if not key.startswith(("QT_", "DBUS_", "AT_SPI", "DISPLAY", "WAYLAND", "XDG_RUNTIME"))}
+        self.env.update({"XDG_RUNTIME_DIR": runtime, "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8",
+                         "NO_AT_BRIDGE": "0", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
+        self.env.update(self.extra_env)
+
+        self.env["DISPLAY"] = self._start_display()
+
+        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+
+        self.wm_log = os.path.join(self.tmp, "openbox.log")
+        self._spawn(["openbox"], stdout=open(self.wm_log, "wb"), stderr=subprocess.STDOUT)
+        try:
+            wait_until("the window manager", lambda: subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
+                text=True).stdout.count("window id"))
+        except Timeout:
+            with open(self.wm_log, "rb") as log, open(self.x_log, "rb") as x_log:
+                raise Timeout(f"the window manager did not start on {self.env['DISPLAY']}: {log.read()!r}; "
+                              f"X server {'running' if self.x_server.poll() is None else 'gone'}: {x_log.read()[-2000:]!r}")
+
+        # The screen reader's side: libatspi finds the buses through these.
+        os.environ.update({key: self.env[key] for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
+        import pyatspi  # only now: it connects when imported
+        self.atspi = pyatspi
+
+        self.log_path = os.path.join(self.tmp, "program.log")
+        self.program = self._spawn([os.path.join(self.folder, self.program_name)], cwd=self.cwd,
+                                   stdout=open(self.log_path, "wb"), stderr=subprocess.STDOUT)
+
+    def _start_display(self):
+        # A display number of our own, far from the usual ones and from other
+        # sessions: a server that is still going away removes its socket
+        # files, and would take them from a new server on the same number.
+        rng = random.Random(os.getpid() ^ time.time_ns())
+        for _ in range(20):
+            number = rng.randrange(100, 30000)
+            if os.path.exists(f"/tmp/.X{number}-lock"):
+                continue
+            read_end, write_end = os.pipe()
+            self.x_log = os.path.join(self.tmp, "xvfb.log")
+            server = self._spawn(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", self.screen,
+                                  "-nolisten", "tcp"], pass_fds=(write_end,),
+                                 stdout=subprocess.DEVNULL, stderr=open(self.x_log, "wb"))
+            self.x_server = server
+            os.close(write_end)
+            # The server writes the number, then a line end, once it accepts
+            # clients; closing the pipe before it is done would kill it.
+            answer = b""
+            deadline = time.monotonic() + 10
+            while not answer.endswith(b"\n") and time.monotonic() < deadline:
+                if not select.select([read_end], [], [], 0.1)[0]:
+                    continue
+                chunk = os.read(read_end, 64)
+                if not chunk:
+                    break
+                answer += chunk
+            os.close(read_end)
+            if answer.endswith(b"\n"):
+                return f":{number}"
+            server.kill()
+            server.wait()
+            self.processes.remove(server)
+        raise Timeout("no virtual display could be started")
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    os.killpg(process.pid, signal.SIGKILL)
+                    process.wait()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def exit_code(self, timeout=DEFAULT_TIMEOUT):
+        try:
+            return self.program.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Timeout("the program did not end")
+
+    def program_output(self):
+        with open(self.log_path, "rb") as log:
+            return log.read().decode(errors="replace")
+
+    # -- reading, as a screen reader does ------------------------------------
+
+    def application(self):
+        desktop = self.atspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and app.get_process_id() == self.program.pid:
+                return app
+        return None
+
+    def windows(self):
+        """The program's windows on screen: (role, name, accessible)."""
+        app = self.application()
+        if app is None:
+            return []
+        app.clear_cache()
+        found = []
+        for window in app:
+            if window is not None and window.getState().contains(self.atspi.STATE_SHOWING):
+                found.append((window.getRoleName(), window.name, window))
+        return found
+
+    def window_names(self):
+        return [name for _, name, _ in self.windows()]
+
+    def wait_window(self, name, what=None, has=None):
+        """A window of that name on screen; with has, one holding a control of that name."""
+        def find():
+            for _, window_name, window in self.windows():
+                if window_name == name and (has is None or self.find(window, name=has)):
+                    return window
+            return None
+        return wait_until(what or f"a window named {name!r}", find)
+
+    def find(self, root, role=None, name=None):
+        return next(iter(self.find_all(root, role, name)), None)
+
+    def find_all(self, root, role=None, name=None):
+        found = []
+        def walk(node):
+            for child in node:
+                if child is None:
+                    continue
+                if (role is None or child.getRoleName() == role) and (name is None or child.name == name):
+                    found.append(child)
+                walk(child)
+        walk(root)
+        return found
+
+    def control(self, window, name, role=None):
+        node = self.find(window, role=role, name=name)
+        assert node is not None, f"no control named {name!r} in {window.name!r}"
+        return node
+
+    def has_state(self, node, state):
+        node.clear_cache()
+        return node.getState().contains(state)
+
+    def enabled(self, node):
+        return self.has_state(node, self.atspi.STATE_SENSITIVE)
+
+    def focused(self, node):
+        return self.has_state(node, self.atspi.STATE_FOCUSED)
+
+    def checked(self, node):
+        return self.has_state(node, self.atspi.STATE_CHECKED)
+
+    def text(self, node):
+        node.clear_cache()
+        return node.queryText().getText(0, -1)
+
+    def extents(self, node):
+        box = node.queryComponent().getExtents(self.atspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
+    def message_text(self, box):
+        return " ".join(label.name for label in self.find_all(box, role="label") if label.name)
+
+    def x_window(self, name):
+        """The one X window of that name on screen (pages share their title,
+        and one may still be going away while the next comes up)."""
+        def one():
+            ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(name)}$"],
+                                 env=self.env, capture_output=True, text=True).stdout.split()
+            return ids[0] if len(ids) == 1 else None
+        return wait_until(f"one X window named {name!r}", one)
+
+    def x_window_size(self, name):
+        """The size of the X window of that name, in the screen's own pixels."""
+        info = subprocess.run(["xwininfo", "-id", self.x_window(name)], env=self.env, capture_output=True,
+                              text=True).stdout
+        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return int(fields["Width"]), int(fields["Height"])
+
+    # -- acting, with real X input --------------------------------------------
+
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.env, check=True)
+
+    def click(self, node):
+        x, y, width, height = self.extents(node)
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1"],
+                       env=self.env, check=True)
+
+    def close_window(self, name):
+        """The window manager's close, as the title bar's close box gives it."""
+        subprocess.run(["wmctrl", "-i", "-c", self.x_window(name)], env=self.env, check=True)
+
+    def wait_focus(self, node, what):
+        wait_until(what, lambda: self.focused(node))

@@ -1,0 +1,262 @@
+#!/usr/bin/python3
+"""End-to-end cases: the installed program, on a display of its own, read
+through the accessibility tree and driven with real keys and clicks.
+
+usage: test_e2e.py CASE --program PATH/Setup --data EXAMPLE_DIR
+"""
+
+import argparse
+import sys
+import time
+import traceback
+
+from session import Session, Timeout, wait_until
+
+TITLE = "Fleet Wizard"
+SETTINGS = b"[Info]\r\nWindowTitle=Fleet Wizard\r\n"
+TEXT = b"Welcome to the wizard.\r\n\r\nLone LF line\nand a lone CR line\rend."
+SCRIPT = (b"[POST]\r\ninstall1=core,Core files\r\ninstall2=help,Help files\r\n"
+          b"[COMMON]\r\ncore=Copied to C:\\Fleet\r\n")
+FILES = {"settings.dat": SETTINGS, "text.dat": TEXT, "install.dat": SCRIPT}
+COMPLETED = ("Setup has successfully completed installation. "
+             "To use the installed software you must re-start your computer.")
+STATION = "Install the Station Software"
+ADMIN = "Install the Administration Software"
+
+
+def expected_log(folder, entries):
+    return "\n".join([f"Install script: {folder}/install.dat", "Copying files...", *entries,
+                      "Updating Registry...", "Updating Start Menu..."])
+
+
+STATION_ENTRIES = ["core,Core files", "Copied to C:\\Fleet", "help,Help files", "none"]
+
+
+def info_page(s, title=TITLE):
+    return s.wait_window(title, "the information page", has="Information")
+
+
+def type_page(s):
+    return s.wait_window(TITLE, "the installation type page", has=STATION)
+
+
+def progress_page(s):
+    page = s.wait_window(TITLE, "the progress page", has="Installation log")
+    wait_until("Exit to be enabled", lambda: s.enabled(s.control(page, "Exit")))
+    return page
+
+
+def box(s, caption, what):
+    return s.wait_window(caption, what)
+
+
+def stays(s, page, seconds=0.5):
+    """The page is still on screen a moment later."""
+    time.sleep(seconds)
+    assert any(window == page for _, _, window in s.windows()), f"{page.name!r} left the screen"
+
+
+def never_shows(s, control_name):
+    """Until the program ends, no window holding that control comes up."""
+    while s.program.poll() is None:
+        for _, _, window in s.windows():
+            assert s.find(window, name=control_name) is None, f"a window with {control_name!r} came up"
+        time.sleep(0.05)
+
+
+# -- the cases ---------------------------------------------------------------
+
+def case_typical_station_run(program, data):
+    with Session(program, data, files=FILES) as s:
+        info = info_page(s)
+        assert s.window_names().count("BackgroundForm") == 1
+        continue_ = s.control(info, "Continue", "push button")
+        s.wait_focus(continue_, "Continue to have the focus")
+        assert s.text(s.control(info, "Information")) == "Welcome to the wizard.\n\nLone LF line\nand a lone CR line\nend."
+        s.key("Return")
+
+        page = type_page(s)
+        station = s.control(page, STATION, "radio button")
+        s.wait_focus(station, "the station choice to have the focus")
+        assert not s.checked(station) and not s.checked(s.control(page, ADMIN))
+        assert not s.enabled(s.control(page, "Continue"))
+        s.click(station)
+        wait_until("Continue to be enabled", lambda: s.enabled(s.control(page, "Continue")))
+        assert s.checked(station)
+        s.key("Return")
+
+        page = progress_page(s)
+        assert s.text(s.control(page, "Installation log")) == expected_log(s.folder, STATION_ENTRIES)
+        s.click(s.control(page, "Exit"))
+        message = box(s, "Setup", "the completion message")
+        assert s.message_text(message) == COMPLETED
+        assert [b.name for b in s.find_all(message, role="push button")] == ["OK"]
+        s.wait_focus(s.control(message, "OK"), "OK to have the focus")
+        s.key("Return")
+        assert s.exit_code() == 0
+
+
+def case_administration_run(program, data):
+    with Session(program, data, files=FILES) as s:
+        s.wait_focus(s.control(info_page(s), "Continue"), "Continue to have the focus")
+        s.key("alt+c")
+        page = type_page(s)
+        s.click(s.control(page, ADMIN))
+        wait_until("Continue to be enabled", lambda: s.enabled(s.control(page, "Continue")))
+        s.click(s.control(page, "Continue"))
+        page = progress_page(s)
+        assert s.text(s.control(page, "Installation log")) == expected_log(s.folder, [])
+        s.key("alt+x")
+        box(s, "Setup", "the completion message")
+        s.key("Escape")  # the message's one button answers Escape too
+        assert s.exit_code() == 0
+
+
+def case_exit_refused_then_confirmed(program, data):
+    with Session(program, data, files=FILES) as s:
+        info = info_page(s)
+        s.click(s.control(info, "Exit"))
+        confirm = box(s, "Confirm", "the confirmation")
+        assert s.message_text(confirm) == "Are you sure you want to exit?"
+        buttons = s.find_all(confirm, role="push button")
+        assert [b.name for b in buttons] == ["Yes", "No"], [b.name for b in buttons]
+        yes, no = buttons
+        assert s.extents(yes)[0] < s.extents(no)[0], "Yes stands left of No"
+        s.wait_focus(yes, "Yes to have the focus")
+        s.key("Escape")
+        wait_until("the confirmation to close", lambda: "Confirm" not in s.window_names())
+        stays(s, info)
+        s.click(s.control(info, "Exit"))
+        box(s, "Confirm", "the confirmation again")
+        s.key("n")
+        wait_until("the confirmation to close", lambda: "Confirm" not in s.window_names())
+        stays(s, info)
+        s.click(s.control(info, "Exit"))
+        box(s, "Confirm", "the confirmation a third time")
+        s.wait_focus(s.control(s.wait_window("Confirm"), "Yes"), "Yes to have the focus")
+        s.key("Return")
+        never_shows(s, STATION)
+        assert s.exit_code() == 0
+
+
+def case_missing_text_file(program, data):
+    with Session(program, data, files={**FILES, "text.dat": None}) as s:
+        error = s.wait_window("Setup", "the error box")
+        assert s.message_text(error) == "Cannot open file text.dat."
+        assert s.window_names() == ["Setup"], f"the error box comes first, alone: {s.window_names()}"
+        s.key("Return")
+        info = info_page(s, "InstallationInformationForm")
+        assert s.text(s.control(info, "Information")) == ""
+        assert "BackgroundForm" in s.window_names()
+        s.close_window("InstallationInformationForm")
+        type_page(s)
+        s.close_window(TITLE)
+        progress_page(s)
+        s.close_window(TITLE)
+        assert s.exit_code() == 0
+
+
+def case_other_current_directory(program, data):
+    with Session(program, data, files=FILES,
+                 cwd_files={"text.dat": b"Text of the current directory", "install.dat": b"[POST]\ninstall1=x,y\n",
+                            "settings.dat": b"[Info]\nWindowTitle=Wrong\n"}) as s:
+        info = info_page(s)
+        assert s.text(s.control(info, "Information")) == "Text of the current directory"
+        s.key("Return")
+        page = type_page(s)
+        s.click(s.control(page, STATION))
+        s.click(s.control(page, "Continue"))
+        page = progress_page(s)
+        assert s.text(s.control(page, "Installation log")) == expected_log(s.folder, STATION_ENTRIES)
+        s.close_window(TITLE)
+        assert s.exit_code() == 0
+
+
+def case_close_box_of_each_page(program, data):
+    with Session(program, data, files=FILES) as s:
+        info_page(s)
+        s.close_window(TITLE)
+        type_page(s)
+        s.close_window(TITLE)
+        page = progress_page(s)
+        assert s.text(s.control(page, "Installation log")) == expected_log(s.folder, [])
+        s.close_window(TITLE)
+        never_shows(s, "OK")
+        assert s.exit_code() == 0
+
+
+def case_escape_on_each_page(program, data):
+    with Session(program, data, files=FILES) as s:
+        info = info_page(s)
+        s.wait_focus(s.control(info, "Continue"), "Continue to have the focus")
+        s.key("Escape")
+        stays(s, info)
+        s.key("Return")
+        page = type_page(s)
+        s.wait_focus(s.control(page, STATION), "the station choice to have the focus")
+        s.key("Escape")
+        stays(s, page)
+        s.key("space")
+        wait_until("the station choice to be checked", lambda: s.checked(s.control(page, STATION)))
+        s.key("Return")
+        page = progress_page(s)
+        s.wait_focus(s.control(page, "Installation log"), "the log to have the focus")
+        s.key("Escape")
+        stays(s, page)
+        assert "Setup" not in s.window_names()
+        s.key("alt+x")
+        box(s, "Setup", "the completion message")
+        s.key("Return")
+        assert s.exit_code() == 0
+
+
+def case_renamed_program(program, data):
+    with Session(program, data, program_name="MYSETUP.run", files=FILES) as s:
+        info_page(s)
+        s.key("Return")
+        page = type_page(s)
+        s.click(s.control(page, ADMIN))
+        s.key("Return")
+        progress_page(s)
+        s.key("alt+x")
+        message = box(s, "Mysetup", "the completion message captioned Mysetup")
+        assert s.message_text(message) == COMPLETED
+        s.key("Return")
+        assert s.exit_code() == 0
+
+
+def case_high_dpi(program, data):
+    with Session(program, data, files=FILES, env={"QT_SCALE_FACTOR": "2"}, screen="1600x1200x24") as s:
+        info_page(s)
+        assert s.x_window_size(TITLE) == (766, 510), s.x_window_size(TITLE)
+        s.key("Return")
+        type_page(s)
+        assert s.x_window_size(TITLE) == (766, 510), s.x_window_size(TITLE)
+        s.close_window(TITLE)
+        progress_page(s)
+        assert s.x_window_size(TITLE) == (766, 510), s.x_window_size(TITLE)
+        s.close_window(TITLE)
+        assert s.exit_code() == 0
+
+
+CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("case", choices=sorted(CASES))
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--data", required=True)
+    args = parser.parse_args()
+    try:
+        CASES[args.case](args.program, args.data)
+    except (AssertionError, Timeout):
+        traceback.print_exc()
+        print(f"0 passed, 1 failed: {args.case}")
+        return 1
+    print(f"1 passed, 0 failed: {args.case}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
