@@ -5,7 +5,7 @@ set -euo pipefail
 program_dir=$(realpath "$1")
 out=$(mkdir -p "$2" && realpath "$2")
 
-cleanup() { kill "${setup_pid:-}" "${wm_pid:-}" "${xvfb_pid:-}" 2>/dev/null || true; }
+cleanup() { kill ${setup_pid:-} ${bus_pid:-} ${wm_pid:-} ${xvfb_pid:-} 2>/dev/null || true; }
 trap cleanup EXIT
 
 # A free display number, chosen by the server itself.
@@ -32,10 +32,13 @@ new_window() {  # new_window NAME OLD_ID: a visible window of that name other th
 focused() { [[ "$(xdotool getwindowfocus)" == "$1" ]]; }
 shot() { sleep 0.3; import -window root "$out/$1.png"; echo "$out/$1.png"; }
 
-wait_for "the window manager" xprop -root _NET_SUPPORTING_WM_CHECK
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+wait_for "the window manager" wm_ready
 title=$(sed -n 's/^[[:space:]]*WindowTitle[[:space:]]*=[[:space:]]*//Ip' "$program_dir/settings.dat" | tr -d '\r' | head -1)
-# A session bus of its own, so nothing is left running afterwards.
-(cd "$program_dir" && exec dbus-run-session -- ./Setup) &
+# A session bus of its own: without one, Qt would start one that outlives the tour.
+{ read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS
+(cd "$program_dir" && exec ./Setup) &
 setup_pid=$!
 
 wait_for "the information page" new_window "$title" none
