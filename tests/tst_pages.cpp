@@ -21,6 +21,15 @@ QString TextOf(QWidget* page) { return static_cast<QPlainTextEdit*>(Control(page
 bool ExitEnabled(QWidget* page) { return Control(page, "Button2")->isEnabled(); }
 bool Checked(QWidget* page, const char* radio) { return static_cast<QRadioButton*>(Control(page, radio))->isChecked(); }
 
+// Closes each of these pages by its close box as it comes up.
+void CloseEach(User& user, const QStringList& pages)
+{
+    for (const QString& page : pages) {
+        if (page == kProgress) user.on(page, [](QWidget* window) { window->close(); }, ExitEnabled);
+        else user.on(page, [](QWidget* window) { window->close(); });
+    }
+}
+
 }  // namespace
 
 class TestPages : public QObject {
@@ -252,11 +261,8 @@ void TestPages::acceleratorsOnTheInformationPage()
     WizardRun wizard;
     User user;
     user.on(kInfo, [&](QWidget* page) { PressKey(page, key, Qt::KeyboardModifiers(modifiers)); });
-    user.on(next, [](QWidget* window) { window->close(); });
-    if (next == kType) user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
-    else user.on(kInfo, [](QWidget* page) { page->close(); });
-    if (next != kType) user.on(kType, [](QWidget* page) { page->close(); });
-    if (next != kType) user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
+    user.on(next, [](QWidget* window) { window->close(); });  // a box's close answers Cancel
+    CloseEach(user, next == kType ? QStringList{kProgress} : QStringList{kInfo, kType, kProgress});
     QCOMPARE(wizard.run(), 0);
     QVERIFY(user.finished());
 }
@@ -274,8 +280,7 @@ void TestPages::enterInTheTextStartsANewLine()
         QCOMPARE(text->toPlainText(), QStringLiteral("Welcome.\n\nPress Continue.\n\n"));
         page->close();
     });
-    user.on(kType, [](QWidget* page) { page->close(); });
-    user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
+    CloseEach(user, {kType, kProgress});
     QCOMPARE(wizard.run(), 0);
     QVERIFY(user.finished());
 }
@@ -333,8 +338,7 @@ void TestPages::textFromTheCurrentDirectory()
         caption = page->windowTitle();
         page->close();
     });
-    user.on(kType, [](QWidget* page) { page->close(); });
-    user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
+    CloseEach(user, {kType, kProgress});
     QCOMPARE(wizard.run(), 0);
     QCOMPARE(shown, QStringLiteral("from the current directory"));
     QCOMPARE(caption, QStringLiteral("Fleet Setup"));  // settings.dat still from the program's folder
@@ -376,8 +380,7 @@ void TestPages::unreadableText()
         caption = page->windowTitle();
         page->close();
     });
-    user.on(kType, [](QWidget* page) { page->close(); });
-    user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
+    CloseEach(user, {kType, kProgress});
     QCOMPARE(wizard.run(), 0);
     QCOMPARE(boxes.asked.size(), 1);
     QCOMPARE(int(boxes.asked[0].kind), int(toolkit::MessageBoxKind::Error));
@@ -402,8 +405,7 @@ void TestPages::textHeldOpenForWriting()
         text = TextOf(page);
         page->close();
     });
-    user.on(kType, [](QWidget* page) { page->close(); });
-    user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
+    CloseEach(user, {kType, kProgress});
     QCOMPARE(wizard.run(), 0);
     QCOMPARE(boxes.asked.size(), 1);
     QCOMPARE(boxes.asked[0].text, QStringLiteral("Cannot open file text.dat."));

@@ -33,6 +33,22 @@ void GoToProgressPage(User& user, const char* radio)
     });
 }
 
+// Runs the wizard to the progress page with that choice and returns its log;
+// check, when given, looks at the page first.
+QStringList LogOfARun(WizardRun& wizard, const char* radio, const std::function<void(QWidget*)>& check = {})
+{
+    User user;
+    GoToProgressPage(user, radio);
+    QStringList log;
+    user.on(QStringLiteral("FileCopyForm"), [&](QWidget* page) {
+        log = LogOf(page);
+        if (check) check(page);
+        page->close();
+    }, ExitEnabled);
+    if (wizard.run() != 0) qFatal("the wizard's exit code is not 0");
+    return log;
+}
+
 QStringList Fixed(const QString& header, const QStringList& entries = {})
 {
     return QStringList{QStringLiteral("Install script: ") + header, QStringLiteral("Copying files...")} + entries
@@ -74,17 +90,10 @@ void TestProgressPage::logForEachChoice()
     QFETCH(QString, radio);
     QFETCH(QStringList, entries);
     WizardRun wizard;
-    User user;
-    const QByteArray radioName = radio.toLatin1();
-    GoToProgressPage(user, radioName.constData());
-    QStringList log;
-    user.on(QStringLiteral("FileCopyForm"), [&](QWidget* page) {
-        log = LogOf(page);
+    const QStringList log = LogOfARun(wizard, radio.toLatin1().constData(), [](QWidget* page) {
         QCOMPARE(page->windowTitle(), QStringLiteral("Fleet Setup"));
         QCOMPARE(QApplication::focusWidget(), Control(page, "Memo1"));
-        page->close();
-    }, ExitEnabled);
-    QCOMPARE(wizard.run(), 0);
+    });
     QCOMPARE(log, Fixed(wizard.folder.filePath(QStringLiteral("install.dat")), entries));
 }
 
@@ -102,14 +111,7 @@ void TestProgressPage::headerIsTheProgramsFolderWhateverTheCurrentDirectory()
     decoy.close();
     QDir::setCurrent(elsewhere.path());
 
-    User user;
-    GoToProgressPage(user, "RadioButton1");
-    QStringList log;
-    user.on(QStringLiteral("FileCopyForm"), [&](QWidget* page) {
-        log = LogOf(page);
-        page->close();
-    }, ExitEnabled);
-    QCOMPARE(wizard.run(), 0);
+    const QStringList log = LogOfARun(wizard, "RadioButton1");
     const QString header = log.value(0);
     QCOMPARE(header, QStringLiteral("Install script: ") + wizard.folder.filePath(QStringLiteral("install.dat")));
     QVERIFY(QDir::isAbsolutePath(header.mid(16)));
@@ -213,15 +215,7 @@ void TestProgressPage::unusableScriptIsAnEmptyScript()
     QVERIFY(QFile::remove(script));
     if (kind == QLatin1String("directory")) QVERIFY(QDir().mkdir(script));
     if (kind == QLatin1String("fifo")) QCOMPARE(::mkfifo(script.toLocal8Bit().constData(), 0600), 0);
-    User user;
-    GoToProgressPage(user, "RadioButton1");
-    QStringList log;
-    user.on(QStringLiteral("FileCopyForm"), [&](QWidget* page) {
-        log = LogOf(page);
-        page->close();
-    }, ExitEnabled);
-    QCOMPARE(wizard.run(), 0);
-    QCOMPARE(log, Fixed(script));
+    QCOMPARE(LogOfARun(wizard, "RadioButton1"), Fixed(script));
 }
 
 void TestProgressPage::oddScriptContents_data()
@@ -244,15 +238,7 @@ void TestProgressPage::oddScriptContents()
     QFETCH(QStringList, entries);
     WizardRun wizard;
     wizard.folder.write(QStringLiteral("install.dat"), script);
-    User user;
-    GoToProgressPage(user, "RadioButton1");
-    QStringList log;
-    user.on(QStringLiteral("FileCopyForm"), [&](QWidget* page) {
-        log = LogOf(page);
-        page->close();
-    }, ExitEnabled);
-    QCOMPARE(wizard.run(), 0);
-    QCOMPARE(log, Fixed(wizard.folder.filePath(QStringLiteral("install.dat")), entries));
+    QCOMPARE(LogOfARun(wizard, "RadioButton1"), Fixed(wizard.folder.filePath(QStringLiteral("install.dat")), entries));
 }
 
 void TestProgressPage::aMillionEntriesComplete()
@@ -267,19 +253,9 @@ void TestProgressPage::aMillionEntriesComplete()
     script.clear();
     script.squeeze();
 
-    User user;
-    GoToProgressPage(user, "RadioButton1");
-    qsizetype lines = 0;
-    QString last;
-    user.on(QStringLiteral("FileCopyForm"), [&](QWidget* page) {
-        const QStringList log = LogOf(page);
-        lines = log.size();
-        last = log.value(log.size() - 3);
-        page->close();
-    }, ExitEnabled);
-    QCOMPARE(wizard.run(), 0);
-    QCOMPARE(lines, 2 * kEntries + 4);
-    QCOMPARE(last, QStringLiteral("none"));
+    const QStringList log = LogOfARun(wizard, "RadioButton1");
+    QCOMPARE(log.size(), 2 * kEntries + 4);
+    QCOMPARE(log.value(log.size() - 3), QStringLiteral("none"));
 }
 
 QTEST_MAIN(TestProgressPage)
