@@ -114,6 +114,10 @@ class Session:
         # The screen reader's side: libatspi finds the buses through these.
         os.environ.update({key: self.env[key] for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
         import pyatspi  # only now: it connects when imported
+        from gi.repository import Atspi
+        # A call to a program that is going away waits for its answer; the
+        # default of 25 s would stall every poll made while it ends.
+        Atspi.set_timeout(2000, 10000)
         self.atspi = pyatspi
 
         self.log_path = os.path.join(self.tmp, "program.log")
@@ -280,7 +284,8 @@ class Session:
 
     def click(self, node):
         x, y, width, height = self.extents(node)
-        subprocess.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + height // 2), "click", "1"],
+        # No --sync: it waits for the pointer to move, forever when it is there already.
+        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"],
                        env=self.env, check=True)
 
     def close_window(self, name):
