@@ -112,8 +112,8 @@ int main(int argc, char* argv[])
         double ms[2] = {}, mb[2] = {};
         int slot = 0;
         for (const char* mode : {"sequence", "floor"}) {
-            // Best of three: the least disturbed run.
-            for (int attempt = 0; attempt < 3; ++attempt) {
+            // Best of five: the least disturbed run.
+            for (int attempt = 0; attempt < 5; ++attempt) {
                 QProcess child;
                 child.start(args[0], {QString::fromLatin1(mode), QString::number(entries)});
                 child.waitForFinished(-1);
