@@ -11,8 +11,6 @@
 
 namespace toolkit {
 
-
-
 // The application object: owns the windows, knows the program's own file and
 // title, and carries the termination request.
 class TApplication {

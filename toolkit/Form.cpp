@@ -63,7 +63,8 @@ int TForm::ShowModal()
     }
 
     // The .ui names the control that has the focus when the form opens.
-    if (auto* control = findChild<QWidget*>(property("activeControl").toString())) control->setFocus();
+    const QString activeControl = property("activeControl").toString();
+    if (auto* control = activeControl.isEmpty() ? nullptr : findChild<QWidget*>(activeControl)) control->setFocus();
 
     activationDue_ = true;
     Application->EnterModal(this);

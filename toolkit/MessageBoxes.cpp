@@ -72,24 +72,23 @@ Answer ShowOnScreen(const MessageBoxRequest& request)
 
     QPushButton* yes = nullptr;
     QPushButton* no = nullptr;
-    QPushButton* ok = nullptr;
     if (request.kind == MessageBoxKind::Confirmation) {
         yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
         no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
         box.setEscapeButton(no);
     } else {
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
     }
     box.exec();
 
-    if (box.closedByCloseBox) return request.kind == MessageBoxKind::Confirmation ? Answer::Cancel : Answer::Ok;
-    QAbstractButton* clicked = box.clickedButton();
-    if (clicked && clicked == yes) return Answer::Yes;
-    if (clicked && clicked == no) return Answer::No;
-    return request.kind == MessageBoxKind::Confirmation ? Answer::Cancel : Answer::Ok;
+    if (request.kind != MessageBoxKind::Confirmation) return Answer::Ok;
+    if (box.closedByCloseBox) return Answer::Cancel;
+    if (box.clickedButton() == yes) return Answer::Yes;
+    if (box.clickedButton() == no) return Answer::No;
+    return Answer::Cancel;
 }
 
 const char* NameOf(Answer answer)
