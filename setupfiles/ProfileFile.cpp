@@ -1,7 +1,5 @@
 #include "ProfileFile.h"
 
-#include "RegularFile.h"
-
 #include <sys/stat.h>
 
 namespace setupfiles {
@@ -15,24 +13,29 @@ ProfileFile::ProfileFile(std::string fileName) : fileName_(std::move(fileName)) 
 
 ProfileFile::~ProfileFile() = default;
 
-const ParsedProfile* ProfileFile::Current() const
+std::optional<FileIdentity> ProfileFile::Identity() const
 {
     struct stat st {};
-    if (::stat(fileName_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        snapshot_.reset();
-        return nullptr;
-    }
-    if (snapshot_ && snapshot_->identity == FileIdentity::Of(st)) return &snapshot_->profile;
+    if (::stat(fileName_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return FileIdentity::Of(st);
+}
+
+const ProfileFile::Snapshot* ProfileFile::Current() const
+{
+    const std::optional<FileIdentity> now = Identity();
+    if (snapshot_ && now == snapshot_->identity) return snapshot_.get();
 
     snapshot_.reset();
+    if (!now) return nullptr;
     auto contents = ReadRegularFile(fileName_);
     if (!contents) return nullptr;
     snapshot_ = std::make_unique<Snapshot>(Snapshot{
         contents->identity, ParsedProfile::Parse(DecodeProfileText(std::move(contents->bytes)))});
-    return &snapshot_->profile;
+    return snapshot_.get();
 }
 
 namespace {
+
 // The service ignores spaces, and only spaces, around the names it is asked for.
 std::string_view TrimSpaces(std::string_view s)
 {
@@ -40,14 +43,45 @@ std::string_view TrimSpaces(std::string_view s)
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
 }
+
+std::string Lookup(const ParsedProfile* profile, std::string_view section, std::string_view key,
+                   std::string_view defaultValue)
+{
+    const auto value = profile ? profile->Find(TrimSpaces(section), TrimSpaces(key)) : std::nullopt;
+    return std::string(value.value_or(defaultValue).substr(0, ProfileFile::kMaxValueLength));
+}
+
+// Beyond this many changes during one run, a file that keeps changing is
+// looked up one lookup at a time, so the run always ends.
+constexpr int kConsistentAttempts = 4;
+
 }  // namespace
 
 std::string ProfileFile::ReadProfileString(std::string_view section, std::string_view key,
                                            std::string_view defaultValue) const
 {
-    const ParsedProfile* profile = Current();
-    const auto value = profile ? profile->Find(TrimSpaces(section), TrimSpaces(key)) : std::nullopt;
-    return std::string(value.value_or(defaultValue).substr(0, kMaxValueLength));
+    const Snapshot* snapshot = Current();
+    return Lookup(snapshot ? &snapshot->profile : nullptr, section, key, defaultValue);
+}
+
+std::string ProfileFile::View::ReadProfileString(std::string_view section, std::string_view key,
+                                                 std::string_view defaultValue) const
+{
+    if (file_) return file_->ReadProfileString(section, key, defaultValue);
+    return Lookup(version_, section, key, defaultValue);
+}
+
+void ProfileFile::ReadConsistently(const std::function<void(const View&)>& reads) const
+{
+    for (int attempt = 0; attempt < kConsistentAttempts; ++attempt) {
+        const Snapshot* snapshot = Current();
+        const std::optional<FileIdentity> version = snapshot ? snapshot->identity : Identity();
+        reads(View(snapshot ? &snapshot->profile : nullptr));
+        // Unchanged from before the version was read until now: it was the
+        // file throughout the run.
+        if (Identity() == version) return;
+    }
+    reads(View(this));
 }
 
 }  // namespace setupfiles

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "ProfileParser.h"
+#include "RegularFile.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +27,32 @@ public:
     std::string ReadProfileString(std::string_view section, std::string_view key,
                                   std::string_view defaultValue) const;
 
+    // Lookups on one version of the file.
+    class View {
+    public:
+        std::string ReadProfileString(std::string_view section, std::string_view key,
+                                      std::string_view defaultValue) const;
+
+    private:
+        friend class ProfileFile;
+        explicit View(const ParsedProfile* version) : version_(version) {}
+        explicit View(const ProfileFile* file) : file_(file) {}
+        const ParsedProfile* version_ = nullptr;
+        const ProfileFile* file_ = nullptr;  // when set, each lookup looks for itself
+    };
+
+    // Runs many lookups at the cost of two checks of the file instead of one
+    // per lookup. They are made on one version of the file, and the run
+    // counts only once the file is found unchanged since that version was
+    // read, so each lookup saw the file as it was at that moment. When the
+    // file changed meanwhile, reads runs again; it must start afresh.
+    void ReadConsistently(const std::function<void(const View&)>& reads) const;
+
 private:
     struct Snapshot;
-    const ParsedProfile* Current() const;
+    const Snapshot* Current() const;
+    // The regular file at the path now; nothing when there is none.
+    std::optional<FileIdentity> Identity() const;
 
     std::string fileName_;
     // Lookups come in runs of thousands on one file; the parsed copy is

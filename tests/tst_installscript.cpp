@@ -15,6 +15,8 @@ private:
 private slots:
     void walk_data();
     void walk();
+    void longScripts_data();
+    void longScripts();
     void missingFile();
     void longEntryIsCut();
 };
@@ -68,6 +70,35 @@ void TestInstallScript::walk()
     WalkInstallScript(ProfileFile(path.toStdString()),
                       [&](const std::string& line) { walked << QString::fromStdString(line); });
     QCOMPARE(walked, lines);
+}
+
+// Entries are looked up in runs between checks of the file; the runs'
+// edges must lose or repeat nothing.
+void TestInstallScript::longScripts_data()
+{
+    QTest::addColumn<int>("entries");
+    for (int entries : {255, 256, 257, 512, 513, 1000}) QTest::addRow("%d entries", entries) << entries;
+}
+
+void TestInstallScript::longScripts()
+{
+    QFETCH(int, entries);
+    QByteArray script = "[COMMON]\ne=E\n[POST]\n";
+    for (int n = 1; n <= entries; ++n) script += "install" + QByteArray::number(n) + "=e," + QByteArray::number(n) + "\n";
+    const QString path = dir_.filePath(QStringLiteral("long-script.dat"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(script);
+    file.close();
+
+    QStringList walked;
+    WalkInstallScript(ProfileFile(path.toStdString()),
+                      [&](const std::string& line) { walked << QString::fromStdString(line); });
+    QCOMPARE(walked.size(), 2 * entries);
+    for (int n = 1; n <= entries; ++n) {
+        QCOMPARE(walked[2 * (n - 1)], QStringLiteral("e,%1").arg(n));
+        QCOMPARE(walked[2 * (n - 1) + 1], QStringLiteral("E"));
+    }
 }
 
 void TestInstallScript::missingFile()

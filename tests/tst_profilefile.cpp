@@ -60,6 +60,8 @@ private slots:
     void lookups();
     void fileNameIsKeptUnchanged();
     void eachLookupSeesTheFileAsItIsNow();
+    void consistentReadsRunAgainWhenTheFileChanges();
+    void consistentReadsEndOnAFileThatKeepsChanging();
     void unreadableInputsGiveTheDefault_data();
     void unreadableInputsGiveTheDefault();
     void unreadableFile();
@@ -193,6 +195,54 @@ void TestProfileFile::eachLookupSeesTheFileAsItIsNow()
     WriteFile(other, "[S]\nk=replaced\n");
     QCOMPARE(::rename(other.toLocal8Bit().constData(), path.toLocal8Bit().constData()), 0);
     QCOMPARE(profile.ReadProfileString("S", "k", "dflt"), std::string("replaced"));
+}
+
+void TestProfileFile::consistentReadsRunAgainWhenTheFileChanges()
+{
+    const QString path = Path(QStringLiteral("consistent.dat"));
+    WriteFile(path, "[S]\na=old a\nb=old b\n");
+    const ProfileFile profile(path.toStdString());
+    int runs = 0;
+    std::string a, b;
+    profile.ReadConsistently([&](const ProfileFile::View& file) {
+        ++runs;
+        a = file.ReadProfileString("S", "a", "dflt");
+        if (runs == 1) WriteFile(path, "[S]\na=new a\nb=new b\n");  // changed between the two lookups
+        b = file.ReadProfileString("S", "b", "dflt");
+    });
+    QCOMPARE(runs, 2);
+    QCOMPARE(a, std::string("new a"));
+    QCOMPARE(b, std::string("new b"));
+
+    // A file that appears meanwhile is seen too.
+    const QString late = Path(QStringLiteral("late.dat"));
+    const ProfileFile absent(late.toStdString());
+    runs = 0;
+    absent.ReadConsistently([&](const ProfileFile::View& file) {
+        if (++runs == 1) WriteFile(late, "[S]\na=arrived\n");
+        a = file.ReadProfileString("S", "a", "dflt");
+    });
+    QCOMPARE(runs, 2);
+    QCOMPARE(a, std::string("arrived"));
+}
+
+void TestProfileFile::consistentReadsEndOnAFileThatKeepsChanging()
+{
+    const QString path = Path(QStringLiteral("restless.dat"));
+    WriteFile(path, "[S]\nn=0\n");
+    const ProfileFile profile(path.toStdString());
+    int runs = 0;
+    std::string before, after;
+    profile.ReadConsistently([&](const ProfileFile::View& file) {
+        ++runs;
+        before = file.ReadProfileString("S", "n", "dflt");
+        WriteFile(path, "[S]\nn=" + QByteArray::number(runs) + "\n");
+        after = file.ReadProfileString("S", "n", "dflt");
+    });
+    // The last run looks the file up anew at each lookup.
+    QVERIFY(runs > 1);
+    QCOMPARE(before, std::to_string(runs - 1));
+    QCOMPARE(after, std::to_string(runs));
 }
 
 void TestProfileFile::unreadableInputsGiveTheDefault_data()

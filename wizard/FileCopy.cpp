@@ -10,6 +10,10 @@
 
 QPointer<TFileCopyForm> FileCopyForm;
 
+namespace {
+constexpr size_t kLogChunkBytes = 256 * 1024;
+}
+
 TFileCopyForm::TFileCopyForm() : ui(std::make_unique<Ui::TFileCopyForm>())
 {
     ui->setupUi(this);
@@ -33,6 +37,8 @@ void TFileCopyForm::AppendLog(const std::string& line)
 {
     pendingLog_ += line;
     pendingLog_ += '\n';
+    // Large chunks: the text waiting here would otherwise double the log's memory.
+    if (pendingLog_.size() >= kLogChunkBytes) FlushLog();
 }
 
 void TFileCopyForm::FlushLog()

@@ -16,9 +16,9 @@ public:
     TFileCopyForm();
     ~TFileCopyForm() override;
 
-    // Adds a line at the end of the log. Lines gather until FlushLog puts
-    // them on screen in one insertion: nothing is painted while the
-    // sequence runs, and a line at a time would cost far more.
+    // Adds a line at the end of the log. Lines gather and go into the text
+    // box in large chunks, the rest at FlushLog: nothing is painted while
+    // the sequence runs, and a line at a time would cost fifteen times more.
     void AppendLog(const std::string& line);
     void FlushLog();
     void EnableExit();
