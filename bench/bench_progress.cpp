@@ -107,30 +107,32 @@ int main(int argc, char* argv[])
 
     std::printf("%-9s %14s %14s %8s %14s %14s %8s\n", "entries", "sequence ms", "floor ms", "ratio", "sequence MB",
                 "floor MB", "ratio");
-    double previousMs = 0;
-    for (int entries : {1000, 10000, 100000}) {
-        double ms[2] = {}, mb[2] = {};
-        int slot = 0;
-        for (const char* mode : {"sequence", "floor"}) {
-            // Best of five: the least disturbed run.
-            for (int attempt = 0; attempt < 5; ++attempt) {
+    const int sizes[] = {1000, 10000, 100000};
+    const char* modes[] = {"sequence", "floor"};
+    double ms[3][2] = {}, mb[3][2] = {};
+    // Best of five, the rounds interleaved: a slow spell of the machine
+    // then weighs on every figure alike instead of on one.
+    for (int round = 0; round < 5; ++round) {
+        for (int size = 0; size < 3; ++size) {
+            for (int mode = 0; mode < 2; ++mode) {
                 QProcess child;
-                child.start(args[0], {QString::fromLatin1(mode), QString::number(entries)});
+                child.start(args[0], {QString::fromLatin1(modes[mode]), QString::number(sizes[size])});
                 child.waitForFinished(-1);
                 std::istringstream figures(child.readAllStandardOutput().toStdString());
                 double t = 0, kb = 0;
                 figures >> t >> kb;
-                if (attempt == 0 || t < ms[slot]) ms[slot] = t;
-                if (attempt == 0 || kb / 1024 < mb[slot]) mb[slot] = kb / 1024;
+                if (round == 0 || t < ms[size][mode]) ms[size][mode] = t;
+                if (round == 0 || kb / 1024 < mb[size][mode]) mb[size][mode] = kb / 1024;
             }
-            ++slot;
         }
-        QFile::remove(LogFile(entries));
-        std::printf("%-9d %14.0f %14.0f %8.2f %14.1f %14.1f %8.2f", entries, ms[0], ms[1], ms[0] / std::max(ms[1], 1.0),
-                    mb[0], mb[1], mb[0] / std::max(mb[1], 0.1));
-        if (previousMs > 0) std::printf("   x%.1f time for x10 entries", ms[0] / std::max(previousMs, 1.0));
+    }
+    for (int size = 0; size < 3; ++size) {
+        QFile::remove(LogFile(sizes[size]));
+        std::printf("%-9d %14.0f %14.0f %8.2f %14.1f %14.1f %8.2f", sizes[size], ms[size][0], ms[size][1],
+                    ms[size][0] / std::max(ms[size][1], 1.0), mb[size][0], mb[size][1],
+                    mb[size][0] / std::max(mb[size][1], 0.1));
+        if (size > 0) std::printf("   x%.1f time for x10 entries", ms[size][0] / std::max(ms[size - 1][0], 1.0));
         std::printf("\n");
-        previousMs = ms[0];
     }
     return 0;
 }
