@@ -11,6 +11,8 @@ class TestInstallScript : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir dir_;
+    // The lines a walk of a script with these contents yields.
+    QStringList Walk(const QByteArray& script);
 
 private slots:
     void walk_data();
@@ -18,8 +20,20 @@ private slots:
     void longScripts_data();
     void longScripts();
     void missingFile();
-    void longEntryIsCut();
 };
+
+QStringList TestInstallScript::Walk(const QByteArray& script)
+{
+    const QString path = dir_.filePath(QStringLiteral("install.dat"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script) != script.size())
+        qFatal("cannot write %s", qPrintable(path));
+    file.close();
+    QStringList walked;
+    WalkInstallScript(ProfileFile(path.toStdString()),
+                      [&](const std::string& line) { walked << QString::fromStdString(line); });
+    return walked;
+}
 
 void TestInstallScript::walk_data()
 {
@@ -54,22 +68,16 @@ void TestInstallScript::walk_data()
         << QByteArray("[post]\nINSTALL1=Docs,x\n[common]\nDOCS=Found\n") << QStringList{"Docs,x", "Found"};
     QTest::newRow("no POST section")
         << QByteArray("[COMMON]\na=A\n") << QStringList{};
+    QTest::newRow("a 3000-character entry comes back as 2047")
+        << QByteArray("[POST]\ninstall1=" + QByteArray(3000, 'p') + "\n")
+        << QStringList{QString(2047, QLatin1Char('p')), "none"};
 }
 
 void TestInstallScript::walk()
 {
     QFETCH(QByteArray, script);
     QFETCH(QStringList, lines);
-    const QString path = dir_.filePath(QStringLiteral("install.dat"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(script);
-    file.close();
-
-    QStringList walked;
-    WalkInstallScript(ProfileFile(path.toStdString()),
-                      [&](const std::string& line) { walked << QString::fromStdString(line); });
-    QCOMPARE(walked, lines);
+    QCOMPARE(Walk(script), lines);
 }
 
 // Entries are looked up in runs between checks of the file; the runs'
@@ -85,15 +93,7 @@ void TestInstallScript::longScripts()
     QFETCH(int, entries);
     QByteArray script = "[COMMON]\ne=E\n[POST]\n";
     for (int n = 1; n <= entries; ++n) script += "install" + QByteArray::number(n) + "=e," + QByteArray::number(n) + "\n";
-    const QString path = dir_.filePath(QStringLiteral("long-script.dat"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(script);
-    file.close();
-
-    QStringList walked;
-    WalkInstallScript(ProfileFile(path.toStdString()),
-                      [&](const std::string& line) { walked << QString::fromStdString(line); });
+    const QStringList walked = Walk(script);
     QCOMPARE(walked.size(), 2 * entries);
     for (int n = 1; n <= entries; ++n) {
         QCOMPARE(walked[2 * (n - 1)], QStringLiteral("e,%1").arg(n));
@@ -107,19 +107,6 @@ void TestInstallScript::missingFile()
     WalkInstallScript(ProfileFile(dir_.filePath(QStringLiteral("absent.dat")).toStdString()),
                       [&](const std::string&) { ++yielded; });
     QCOMPARE(yielded, 0);
-}
-
-void TestInstallScript::longEntryIsCut()
-{
-    const QString path = dir_.filePath(QStringLiteral("long.dat"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("[POST]\ninstall1=" + QByteArray(3000, 'p') + "\n");
-    file.close();
-    QStringList walked;
-    WalkInstallScript(ProfileFile(path.toStdString()),
-                      [&](const std::string& line) { walked << QString::fromStdString(line); });
-    QCOMPARE(walked, (QStringList{QString(2047, QLatin1Char('p')), QStringLiteral("none")}));
 }
 
 QTEST_GUILESS_MAIN(TestInstallScript)
