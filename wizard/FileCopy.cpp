@@ -55,7 +55,7 @@ void TFileCopyForm::EnableExit() { ui->Button2->setEnabled(true); }
 void CopyFilesStep()
 {
     {
-        // Scoped: the script's parsed copy is gone before the log grows.
+        // Scoped: the parsed copy of the script goes as soon as the walk ends.
         const setupfiles::ProfileFile script(toolkit::Application->ExecutableDirectory() + "install.dat");
         FileCopyForm->AppendLog("Install script: " + script.FileName());
         FileCopyForm->AppendLog("Copying files...");
