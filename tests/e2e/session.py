@@ -209,10 +209,12 @@ class Session:
         return [name for _, name, _ in self.windows()]
 
     def wait_window(self, name, what=None, has=None):
-        """A window of that name on screen; with has, one holding a control of that name."""
+        """A window of that name on screen and active, so that it is placed
+        and takes keys; with has, one holding a control of that name."""
         def find():
             for _, window_name, window in self.windows():
-                if window_name == name and (has is None or self.find(window, name=has)):
+                if window_name == name and (has is None or self.find(window, name=has)) \
+                        and self.has_state(window, self.atspi.STATE_ACTIVE):
                     return window
             return None
         return wait_until(what or f"a window named {name!r}", find)

@@ -46,6 +46,21 @@ def progress_page(s):
     return page
 
 
+def choose(s, page, choice):
+    """Clicks a choice and waits for it to take, as a user watches the page
+    (a click that lands while the window manager still places the page is
+    clicked again)."""
+    node = s.control(page, choice, "radio button")
+    for _ in range(3):
+        s.click(node)
+        try:
+            wait_until(f"{choice!r} to be checked", lambda: s.checked(node), timeout=3)
+            break
+        except Timeout:
+            continue
+    wait_until("Continue to be enabled", lambda: s.enabled(s.control(page, "Continue")))
+
+
 def box(s, caption, what):
     return s.wait_window(caption, what)
 
@@ -80,9 +95,7 @@ def case_typical_station_run(program, data):
         s.wait_focus(station, "the station choice to have the focus")
         assert not s.checked(station) and not s.checked(s.control(page, ADMIN))
         assert not s.enabled(s.control(page, "Continue"))
-        s.click(station)
-        wait_until("Continue to be enabled", lambda: s.enabled(s.control(page, "Continue")))
-        assert s.checked(station)
+        choose(s, page, STATION)
         s.key("Return")
 
         page = progress_page(s)
@@ -101,8 +114,7 @@ def case_administration_run(program, data):
         s.wait_focus(s.control(info_page(s), "Continue"), "Continue to have the focus")
         s.key("alt+c")
         page = type_page(s)
-        s.click(s.control(page, ADMIN))
-        wait_until("Continue to be enabled", lambda: s.enabled(s.control(page, "Continue")))
+        choose(s, page, ADMIN)
         s.click(s.control(page, "Continue"))
         page = progress_page(s)
         assert s.text(s.control(page, "Installation log")) == expected_log(s.folder, [])
@@ -164,7 +176,7 @@ def case_other_current_directory(program, data):
         assert s.text(s.control(info, "Information")) == "Text of the current directory"
         s.key("Return")
         page = type_page(s)
-        s.click(s.control(page, STATION))
+        choose(s, page, STATION)
         s.click(s.control(page, "Continue"))
         page = progress_page(s)
         assert s.text(s.control(page, "Installation log")) == expected_log(s.folder, STATION_ENTRIES)
@@ -215,7 +227,7 @@ def case_renamed_program(program, data):
         info_page(s)
         s.key("Return")
         page = type_page(s)
-        s.click(s.control(page, ADMIN))
+        choose(s, page, ADMIN)
         s.key("Return")
         progress_page(s)
         s.key("alt+x")
