@@ -33,7 +33,9 @@ STATION_ENTRIES = ["core,Core files", "Copied to C:\\Fleet", "help,Help files", 
 
 
 def info_page(s, title=TITLE):
-    return s.wait_window(title, "the information page", has="Information")
+    page = s.wait_window(title, "the information page", has="Information")
+    s.wait_focus(s.control(page, "Continue", "push button"), "Continue to have the focus")
+    return page
 
 
 def type_page(s):
@@ -61,8 +63,11 @@ def choose(s, page, choice):
     wait_until("Continue to be enabled", lambda: s.enabled(s.control(page, "Continue")))
 
 
-def box(s, caption, what):
-    return s.wait_window(caption, what)
+def box(s, caption, what, default="OK"):
+    """A message box on screen, its default button holding the keyboard focus."""
+    window = s.wait_window(caption, what)
+    s.wait_focus(s.control(window, default, "push button"), f"{default} to have the focus in {what}")
+    return window
 
 
 def stays(s, page, seconds=0.5):
@@ -74,8 +79,14 @@ def stays(s, page, seconds=0.5):
 def never_shows(s, control_name):
     """Until the program ends, no window holding that control comes up."""
     while s.program.poll() is None:
-        for _, _, window in s.windows():
-            assert s.find(window, name=control_name) is None, f"a window with {control_name!r} came up"
+        try:
+            windows = s.windows()
+            found = [window for _, _, window in windows if s.find(window, name=control_name)]
+        except Exception:  # AT-SPI calls fail once the program is gone
+            if s.program.poll() is not None:
+                break
+            raise
+        assert not found, f"a window with {control_name!r} came up"
         time.sleep(0.05)
 
 
@@ -85,8 +96,6 @@ def case_typical_station_run(program, data):
     with Session(program, data, files=FILES) as s:
         info = info_page(s)
         assert s.window_names().count("BackgroundForm") == 1
-        continue_ = s.control(info, "Continue", "push button")
-        s.wait_focus(continue_, "Continue to have the focus")
         assert s.text(s.control(info, "Information")) == "Welcome to the wizard.\n\nLone LF line\nand a lone CR line\nend."
         s.key("Return")
 
@@ -104,14 +113,13 @@ def case_typical_station_run(program, data):
         message = box(s, "Setup", "the completion message")
         assert s.message_text(message) == COMPLETED
         assert [b.name for b in s.find_all(message, role="push button")] == ["OK"]
-        s.wait_focus(s.control(message, "OK"), "OK to have the focus")
         s.key("Return")
         assert s.exit_code() == 0
 
 
 def case_administration_run(program, data):
     with Session(program, data, files=FILES) as s:
-        s.wait_focus(s.control(info_page(s), "Continue"), "Continue to have the focus")
+        info_page(s)
         s.key("alt+c")
         page = type_page(s)
         choose(s, page, ADMIN)
@@ -128,24 +136,22 @@ def case_exit_refused_then_confirmed(program, data):
     with Session(program, data, files=FILES) as s:
         info = info_page(s)
         s.click(s.control(info, "Exit"))
-        confirm = box(s, "Confirm", "the confirmation")
+        confirm = box(s, "Confirm", "the confirmation", default="Yes")
         assert s.message_text(confirm) == "Are you sure you want to exit?"
         buttons = s.find_all(confirm, role="push button")
         assert [b.name for b in buttons] == ["Yes", "No"], [b.name for b in buttons]
         yes, no = buttons
         assert s.extents(yes)[0] < s.extents(no)[0], "Yes stands left of No"
-        s.wait_focus(yes, "Yes to have the focus")
         s.key("Escape")
         wait_until("the confirmation to close", lambda: "Confirm" not in s.window_names())
         stays(s, info)
         s.click(s.control(info, "Exit"))
-        box(s, "Confirm", "the confirmation again")
+        box(s, "Confirm", "the confirmation again", default="Yes")
         s.key("n")
         wait_until("the confirmation to close", lambda: "Confirm" not in s.window_names())
         stays(s, info)
         s.click(s.control(info, "Exit"))
-        box(s, "Confirm", "the confirmation a third time")
-        s.wait_focus(s.control(s.wait_window("Confirm"), "Yes"), "Yes to have the focus")
+        box(s, "Confirm", "the confirmation a third time", default="Yes")
         s.key("Return")
         never_shows(s, STATION)
         assert s.exit_code() == 0
@@ -153,7 +159,7 @@ def case_exit_refused_then_confirmed(program, data):
 
 def case_missing_text_file(program, data):
     with Session(program, data, files={**FILES, "text.dat": None}) as s:
-        error = s.wait_window("Setup", "the error box")
+        error = box(s, "Setup", "the error box")
         assert s.message_text(error) == "Cannot open file text.dat."
         assert s.window_names() == ["Setup"], f"the error box comes first, alone: {s.window_names()}"
         s.key("Return")
@@ -200,7 +206,6 @@ def case_close_box_of_each_page(program, data):
 def case_escape_on_each_page(program, data):
     with Session(program, data, files=FILES) as s:
         info = info_page(s)
-        s.wait_focus(s.control(info, "Continue"), "Continue to have the focus")
         s.key("Escape")
         stays(s, info)
         s.key("Return")
