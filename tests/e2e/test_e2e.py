@@ -6,6 +6,7 @@ usage: test_e2e.py CASE --program PATH/Setup --data EXAMPLE_DIR
 """
 
 import argparse
+import subprocess
 import sys
 import time
 import traceback
@@ -82,10 +83,14 @@ def never_shows(s, control_name):
         try:
             windows = s.windows()
             found = [window for _, _, window in windows if s.find(window, name=control_name)]
-        except Exception:  # AT-SPI calls fail once the program is gone
-            if s.program.poll() is not None:
+        except Exception:
+            # AT-SPI calls fail once the program has left the bus, a moment
+            # before its process ends.
+            try:
+                s.program.wait(5)
                 break
-            raise
+            except subprocess.TimeoutExpired:
+                raise
         assert not found, f"a window with {control_name!r} came up"
         time.sleep(0.05)
 
