@@ -100,16 +100,7 @@ class Session:
                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
 
-        self.wm_log = os.path.join(self.tmp, "openbox.log")
-        self._spawn(["openbox"], stdout=open(self.wm_log, "wb"), stderr=subprocess.STDOUT)
-        try:
-            wait_until("the window manager", lambda: subprocess.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
-                text=True).stdout.count("window id"))
-        except Timeout:
-            with open(self.wm_log, "rb") as log, open(self.x_log, "rb") as x_log:
-                raise Timeout(f"the window manager did not start on {self.env['DISPLAY']}: {log.read()!r}; "
-                              f"X server {'running' if self.x_server.poll() is None else 'gone'}: {x_log.read()[-2000:]!r}")
+        self._start_window_manager()
 
         # The screen reader's side: libatspi finds the buses through these.
         os.environ.update({key: self.env[key] for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
@@ -134,11 +125,9 @@ class Session:
             if os.path.exists(f"/tmp/.X{number}-lock"):
                 continue
             read_end, write_end = os.pipe()
-            self.x_log = os.path.join(self.tmp, "xvfb.log")
             server = self._spawn(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", self.screen,
                                   "-nolisten", "tcp"], pass_fds=(write_end,),
-                                 stdout=subprocess.DEVNULL, stderr=open(self.x_log, "wb"))
-            self.x_server = server
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             os.close(write_end)
             # The server writes the number, then a line end, once it accepts
             # clients; closing the pipe before it is done would kill it.
@@ -158,6 +147,25 @@ class Session:
             server.wait()
             self.processes.remove(server)
         raise Timeout("no virtual display could be started")
+
+    def _start_window_manager(self):
+        # Now and then openbox cannot open a display that has just said it
+        # is ready; it gives up at once, and a second start gets through.
+        self.wm_log = os.path.join(self.tmp, "openbox.log")
+        for _ in range(3):
+            wm = self._spawn(["openbox"], stdout=open(self.wm_log, "wb"), stderr=subprocess.STDOUT)
+            try:
+                wait_until("the window manager", lambda: wm.poll() is not None or subprocess.run(
+                    ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
+                    text=True).stdout.count("window id"))
+            except Timeout:
+                break
+            if wm.poll() is None:
+                return
+            self.processes.remove(wm)
+            time.sleep(0.2)
+        with open(self.wm_log, "rb") as log:
+            raise Timeout(f"the window manager did not start on {self.env['DISPLAY']}: {log.read()!r}")
 
     def close(self):
         for process in reversed(self.processes):
