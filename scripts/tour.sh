@@ -15,8 +15,6 @@ xvfb_pid=$!
 read -r -t 10 display <&"$fd" || { echo "tour.sh: the virtual display did not start" >&2; exit 1; }
 export DISPLAY=":$display"
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-openbox >/dev/null 2>&1 &
-wm_pid=$!
 
 wait_for() {  # wait_for DESCRIPTION COMMAND...: until the command succeeds, at most 20 s
   local what=$1; shift
@@ -32,8 +30,19 @@ new_window() {  # new_window NAME OLD_ID: a visible window of that name other th
 focused() { [[ "$(xdotool getwindowfocus)" == "$1" ]]; }
 shot() { sleep 0.3; import -window root "$out/$1.png"; echo "$out/$1.png"; }
 
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-wait_for "the window manager" wm_ready
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+# Now and then openbox cannot open a display that has just said it is ready;
+# it gives up at once, and a second start gets through.
+for _ in 1 2 3; do
+  openbox >/dev/null 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    wm_ready && break 2
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+done
+wm_ready || { echo "tour.sh: the window manager did not start" >&2; exit 1; }
 title=$(sed -n 's/^[[:space:]]*WindowTitle[[:space:]]*=[[:space:]]*//Ip' "$program_dir/settings.dat" | tr -d '\r' | head -1)
 # A session bus of its own: without one, Qt would start one that outlives the tour.
 { read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
