@@ -67,8 +67,7 @@ private:
     struct sigaction savedSigio_ {};
 };
 
-}  // namespace
-
+// The file's bytes up to the first NUL.
 std::string ReadTextFile(const std::string& fileName)
 {
     LeasedFile file(fileName);
@@ -93,6 +92,8 @@ std::string ReadTextFile(const std::string& fileName)
     }
     return text;
 }
+
+}  // namespace
 
 void LoadTextFile(QPlainTextEdit* textBox, const std::string& fileName)
 {

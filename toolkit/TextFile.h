@@ -16,7 +16,4 @@ inline constexpr size_t kTextBoxCapacity = 16 * 1024 * 1024;
 // Throws FileOpenError or TextCapacityError.
 void LoadTextFile(QPlainTextEdit* textBox, const std::string& fileName);
 
-// The file's bytes as LoadTextFile reads them; exposed for the benchmark.
-std::string ReadTextFile(const std::string& fileName);
-
 }  // namespace toolkit
