@@ -19,7 +19,7 @@ bool FileIdentity::operator==(const FileIdentity& o) const
         && changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
 }
 
-std::optional<FileContents> ReadRegularFile(const std::string& path, size_t maxBytes)
+std::optional<FileContents> ReadRegularFile(const std::string& path)
 {
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -27,7 +27,7 @@ std::optional<FileContents> ReadRegularFile(const std::string& path, size_t maxB
 
     std::optional<FileContents> result;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) <= maxBytes) {
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         FileContents contents{FileIdentity::Of(st), {}};
         // Read no more than the size seen at open: a file that keeps growing
         // must not keep us reading.

@@ -26,9 +26,7 @@ struct FileContents {
 };
 
 // Reads a regular file whole, without ever blocking: a directory, FIFO,
-// device or socket, a file that cannot be opened, or one whose contents
-// would exceed maxBytes, gives nothing.
-std::optional<FileContents> ReadRegularFile(const std::string& path,
-                                            size_t maxBytes = static_cast<size_t>(-1));
+// device or socket, or a file that cannot be opened, gives nothing.
+std::optional<FileContents> ReadRegularFile(const std::string& path);
 
 }  // namespace setupfiles
