@@ -110,13 +110,11 @@ std::string Utf8ToLocale(std::string utf8)
     return out;
 }
 
-}  // namespace
-
-namespace {
 unsigned char Fold(char c)
 {
     return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
 }
+
 }  // namespace
 
 size_t FoldedHash::operator()(std::string_view name) const noexcept

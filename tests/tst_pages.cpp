@@ -30,6 +30,30 @@ void CloseEach(User& user, const QStringList& pages)
     }
 }
 
+// What the information page showed on a run that closes each page by its
+// close box.
+struct InfoPageRun {
+    int exitCode = -1;
+    QString text;
+    QString caption;
+    QStringList windows;  // every window shown, in order
+};
+
+InfoPageRun RunClosingEachPage(WizardRun& wizard)
+{
+    InfoPageRun run;
+    User user;
+    user.on(kInfo, [&](QWidget* page) {
+        run.text = TextOf(page);
+        run.caption = page->windowTitle();
+        page->close();
+    });
+    CloseEach(user, {kType, kProgress});
+    run.exitCode = wizard.run();
+    run.windows = user.seen;
+    return run;
+}
+
 }  // namespace
 
 class TestPages : public QObject {
@@ -53,7 +77,6 @@ private slots:
     void textFromTheCurrentDirectory();
     void unreadableText_data();
     void unreadableText();
-    void textHeldOpenForWriting();
 };
 
 void TestPages::typicalRuns_data()
@@ -330,18 +353,10 @@ void TestPages::textFromTheCurrentDirectory()
     text.write("from the current directory");
     text.close();
     QDir::setCurrent(elsewhere.path());
-    User user;
-    QString shown;
-    QString caption;
-    user.on(kInfo, [&](QWidget* page) {
-        shown = TextOf(page);
-        caption = page->windowTitle();
-        page->close();
-    });
-    CloseEach(user, {kType, kProgress});
-    QCOMPARE(wizard.run(), 0);
-    QCOMPARE(shown, QStringLiteral("from the current directory"));
-    QCOMPARE(caption, QStringLiteral("Fleet Setup"));  // settings.dat still from the program's folder
+    const InfoPageRun run = RunClosingEachPage(wizard);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.text, QStringLiteral("from the current directory"));
+    QCOMPARE(run.caption, QStringLiteral("Fleet Setup"));  // settings.dat still from the program's folder
 }
 
 void TestPages::unreadableText_data()
@@ -353,6 +368,8 @@ void TestPages::unreadableText_data()
     QTest::newRow("FIFO") << "fifo" << "Cannot open file text.dat.";
     QTest::newRow("device") << "device" << "Cannot open file text.dat.";
     QTest::newRow("over the capacity") << "huge" << "Text exceeds memo capacity.";
+    // Another writer holds the file open: it may be half written.
+    QTest::newRow("open for writing elsewhere") << "writer" << "Cannot open file text.dat.";
 }
 
 void TestPages::unreadableText()
@@ -366,50 +383,24 @@ void TestPages::unreadableText()
     if (kind == QLatin1String("fifo")) QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
     if (kind == QLatin1String("device")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     if (kind == QLatin1String("huge")) wizard.folder.write(QStringLiteral("text.dat"), QByteArray(17 * 1024 * 1024, 'a'));
+    QFile writer(path);
+    if (kind == QLatin1String("writer")) QVERIFY(writer.open(QIODevice::WriteOnly));
 
     ScriptedBoxes boxes;
     bool backgroundShownAtError = true;
     boxes.onAsk = [&](const toolkit::MessageBoxRequest&) {
         backgroundShownAtError = BackgroundForm && BackgroundForm->isVisible();
     };
-    User user;
-    QString text;
-    QString caption;
-    user.on(kInfo, [&](QWidget* page) {
-        text = TextOf(page);
-        caption = page->windowTitle();
-        page->close();
-    });
-    CloseEach(user, {kType, kProgress});
-    QCOMPARE(wizard.run(), 0);
+    const InfoPageRun run = RunClosingEachPage(wizard);
+    QCOMPARE(run.exitCode, 0);
     QCOMPARE(boxes.asked.size(), 1);
     QCOMPARE(int(boxes.asked[0].kind), int(toolkit::MessageBoxKind::Error));
     QCOMPARE(boxes.asked[0].caption, QStringLiteral("Setup"));
     QCOMPARE(boxes.asked[0].text, error);
     QVERIFY(!backgroundShownAtError);
-    QVERIFY(text.isEmpty());
-    QCOMPARE(caption, kInfo);
-    QCOMPARE(user.seen.first(), QStringLiteral("BackgroundForm"));
-}
-
-void TestPages::textHeldOpenForWriting()
-{
-    WizardRun wizard;
-    // Another writer holds the file open: it may be half written.
-    QFile writer(wizard.folder.filePath(QStringLiteral("text.dat")));
-    QVERIFY(writer.open(QIODevice::WriteOnly | QIODevice::Append));
-    ScriptedBoxes boxes;
-    User user;
-    QString text;
-    user.on(kInfo, [&](QWidget* page) {
-        text = TextOf(page);
-        page->close();
-    });
-    CloseEach(user, {kType, kProgress});
-    QCOMPARE(wizard.run(), 0);
-    QCOMPARE(boxes.asked.size(), 1);
-    QCOMPARE(boxes.asked[0].text, QStringLiteral("Cannot open file text.dat."));
-    QVERIFY(text.isEmpty());
+    QVERIFY(run.text.isEmpty());
+    QCOMPARE(run.caption, kInfo);
+    QCOMPARE(run.windows.first(), QStringLiteral("BackgroundForm"));
 }
 
 QTEST_MAIN(TestPages)

@@ -45,9 +45,8 @@ void TFileCopyForm::FlushLog()
 {
     if (pendingLog_.empty()) return;
     pendingLog_.pop_back();  // each insertion starts its own line
-    const QString text = QString::fromLocal8Bit(pendingLog_);
-    std::string().swap(pendingLog_);
-    ui->Memo1->appendPlainText(text);
+    ui->Memo1->appendPlainText(QString::fromLocal8Bit(pendingLog_));
+    pendingLog_.clear();  // keeps its room for the next chunk
 }
 
 void TFileCopyForm::EnableExit() { ui->Button2->setEnabled(true); }
