@@ -5,9 +5,9 @@
 //   bench_progress              prints the table
 //   bench_progress MODE N       one measurement: MODE is "sequence" or "floor"
 
-#include "Application.h"
-#include "BackGround.h"
-#include "FileCopy.h"
+#include "toolkit/Application.h"
+#include "wizard/SetupState.h"
+#include "wizard/FileCopy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,10 +62,10 @@ int Measure(const QString& mode, int entries)
     const QString script = dir.filePath(QStringLiteral("install.dat"));
     WriteScript(script, entries);
     toolkit::TApplication app(dir.filePath(QStringLiteral("Setup")).toStdString());
-    InstallType = 1;
-    FileCopyForm = app.CreateForm<TFileCopyForm>();
-    FileCopyForm->show();
-    auto* log = FileCopyForm->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    InstallType = kStationSoftware;
+    auto* page = app.CreateForm<TFileCopyForm>();
+    page->show();
+    auto* log = page->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
     QApplication::processEvents();
 
     // The floor needs the final text; the sequence's run left it in a file.
@@ -79,7 +79,7 @@ int Measure(const QString& mode, int entries)
     QElapsedTimer clock;
     clock.start();
     if (mode == QLatin1String("sequence")) {
-        RunInstallSequence();
+        page->RunInstallSequence();
     } else {
         QFile file(script);
         if (!file.open(QIODevice::ReadOnly)) return 1;

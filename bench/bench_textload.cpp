@@ -1,9 +1,9 @@
 // How long a text.dat at the text box's capacity takes to show on the
 // information page: the load and the first paint.
 
-#include "Application.h"
-#include "InfoForm.h"
-#include "TextFile.h"
+#include "toolkit/Application.h"
+#include "wizard/InfoForm.h"
+#include "toolkit/TextFile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProfileFile.h"
+#include "setupfiles/ProfileFile.h"
 
 #include <functional>
 #include <string>

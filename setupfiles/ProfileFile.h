@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ProfileParser.h"
-#include "RegularFile.h"
+#include "setupfiles/ProfileParser.h"
+#include "setupfiles/RegularFile.h"
 
 #include <functional>
 #include <memory>

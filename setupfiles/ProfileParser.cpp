@@ -1,8 +1,9 @@
-#include "ProfileParser.h"
+#include "setupfiles/ProfileParser.h"
 
 #include <iconv.h>
 #include <langinfo.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <optional>

@@ -1,5 +1,5 @@
 // Prints the folder the toolkit finds for the running program.
-#include "ExecutablePath.h"
+#include "toolkit/ExecutablePath.h"
 
 #include <cstdio>
 

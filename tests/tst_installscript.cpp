@@ -1,4 +1,4 @@
-#include "InstallScript.h"
+#include "setupfiles/InstallScript.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,7 @@
-#include "BackGround.h"
-#include "FileCopy.h"
-#include "support/WizardRun.h"
+#include "wizard/BackGround.h"
+#include "wizard/FileCopy.h"
+#include "tests/support/Pages.h"
+#include "tests/support/WizardRun.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,14 +13,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-const QString kInfo = QStringLiteral("InstallationInformationForm");
-const QString kType = QStringLiteral("InstallationTypeSelectionForm");
-const QString kProgress = QStringLiteral("FileCopyForm");
-
-QString TextOf(QWidget* page) { return static_cast<QPlainTextEdit*>(Control(page, "Memo1"))->toPlainText(); }
-bool ExitEnabled(QWidget* page) { return Control(page, "Button2")->isEnabled(); }
-bool Checked(QWidget* page, const char* radio) { return static_cast<QRadioButton*>(Control(page, radio))->isChecked(); }
 
 // Closes each of these pages by its close box as it comes up.
 void CloseEach(User& user, const QStringList& pages)
@@ -84,11 +77,11 @@ void TestPages::typicalRuns_data()
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<int>("installType");
     QTest::addColumn<int>("logLines");
-    QTest::newRow("station") << QStringList{"RadioButton1"} << 1 << 8;
-    QTest::newRow("administration") << QStringList{"RadioButton2"} << 2 << 4;
-    QTest::newRow("administration, then station") << QStringList{"RadioButton2", "RadioButton1"} << 1 << 8;
-    QTest::newRow("station, then administration") << QStringList{"RadioButton1", "RadioButton2"} << 2 << 4;
-    QTest::newRow("station clicked twice") << QStringList{"RadioButton1", "RadioButton1"} << 1 << 8;
+    QTest::newRow("station") << QStringList{kStation} << 1 << 8;
+    QTest::newRow("administration") << QStringList{kAdministration} << 2 << 4;
+    QTest::newRow("administration, then station") << QStringList{kAdministration, kStation} << 1 << 8;
+    QTest::newRow("station, then administration") << QStringList{kStation, kAdministration} << 2 << 4;
+    QTest::newRow("station clicked twice") << QStringList{kStation, kStation} << 1 << 8;
 }
 
 void TestPages::typicalRuns()
@@ -102,31 +95,31 @@ void TestPages::typicalRuns()
     QString infoText;
     user.on(kInfo, [&](QWidget* page) {
         QCOMPARE(page->windowTitle(), QStringLiteral("Fleet Setup"));
-        QCOMPARE(QApplication::focusWidget(), Control(page, "Button1"));
+        QCOMPARE(QApplication::focusWidget(), Control(page, kContinue));
         infoText = TextOf(page);
         PressKey(page, Qt::Key_Return);  // Continue has the focus
     });
     user.on(kType, [&](QWidget* page) {
         QCOMPARE(page->windowTitle(), QStringLiteral("Fleet Setup"));
-        QVERIFY(!Control(page, "Button1")->isEnabled());
-        QVERIFY(!Checked(page, "RadioButton1") && !Checked(page, "RadioButton2"));
+        QVERIFY(!Control(page, kContinue)->isEnabled());
+        QVERIFY(!Checked(page, kStation) && !Checked(page, kAdministration));
         QCOMPARE(InstallType, 0);
         for (const QString& radio : clicks) Click(page, radio.toLatin1().constData());
         QCOMPARE(InstallType, installType);
-        Click(page, "Button1");
+        Click(page, kContinue);
     });
     QStringList log;
     user.on(kProgress, [&](QWidget* page) {
         log = TextOf(page).split(QLatin1Char('\n'));
-        Click(page, "Button2");
+        Click(page, kExit);
     }, ExitEnabled);
     QCOMPARE(wizard.run(), 0);
     QVERIFY(user.finished());
     QCOMPARE(infoText, QStringLiteral("Welcome.\n\nPress Continue.\n"));
     QCOMPARE(log.size(), logLines);
-    QCOMPARE(log.last(), QStringLiteral("Updating Start Menu..."));
+    QCOMPARE(log.last(), kLastLogLine);
     QCOMPARE(boxes.asked.size(), 1);  // the completion message
-    QCOMPARE(user.seen, (QStringList{"BackgroundForm", kInfo, kType, kProgress}));
+    QCOMPARE(user.seen, (QStringList{kBackground, kInfo, kType, kProgress}));
 }
 
 void TestPages::exitAskedAndRefusedThenConfirmed_data()
@@ -141,11 +134,11 @@ void TestPages::exitAskedAndRefusedThenConfirmed()
     QFETCH(QString, page);
     WizardRun wizard;
     User user;
-    if (page == kType) user.on(kInfo, [](QWidget* info) { Click(info, "Button1"); });
-    if (page == kType) user.on(kType, [](QWidget* type) { Click(type, "RadioButton1"); });
+    if (page == kType) user.on(kInfo, [](QWidget* info) { Click(info, kContinue); });
+    if (page == kType) user.on(kType, [](QWidget* type) { Click(type, kStation); });
     // Refused three ways, each on the real box; the page stays as it was.
     const auto refuse = [&](std::function<void(QWidget*)> answer) {
-        user.on(page, [](QWidget* window) { Click(window, "Button2"); });
+        user.on(page, [](QWidget* window) { Click(window, kExit); });
         user.on(QStringLiteral("ConfirmationBox"), answer);
     };
     refuse([](QWidget* box) { PressKey(box, Qt::Key_N); });
@@ -153,8 +146,8 @@ void TestPages::exitAskedAndRefusedThenConfirmed()
     refuse([](QWidget* box) { box->close(); });
     bool stayed = false;
     user.on(page, [&](QWidget* window) {
-        stayed = window->isVisible() && (page == kInfo || Checked(window, "RadioButton1"));
-        Click(window, "Button2");
+        stayed = window->isVisible() && (page == kInfo || Checked(window, kStation));
+        Click(window, kExit);
     });
     user.on(QStringLiteral("ConfirmationBox"), [](QWidget* box) { PressKey(box, Qt::Key_Return); });  // Yes
     QCOMPARE(wizard.run(), 0);
@@ -180,14 +173,14 @@ void TestPages::escapeChangesNothingOnAnyPage()
         QVERIFY2(page->isVisible(), qPrintable(page->objectName()));
     };
     user.on(kInfo, escape);
-    user.on(kInfo, [](QWidget* page) { Click(page, "Button1"); });
+    user.on(kInfo, [](QWidget* page) { Click(page, kContinue); });
     user.on(kType, escape);
     user.on(kType, [](QWidget* page) {
-        Click(page, "RadioButton1");
-        Click(page, "Button1");
+        Click(page, kStation);
+        Click(page, kContinue);
     });
     user.on(kProgress, escape, ExitEnabled);
-    user.on(kProgress, [](QWidget* page) { Click(page, "Button2"); });
+    user.on(kProgress, [](QWidget* page) { Click(page, kExit); });
     QCOMPARE(wizard.run(), 0);
     QVERIFY(user.finished());
     QVERIFY(boxes.asked.size() == 1);
@@ -197,10 +190,10 @@ void TestPages::continueWaitsForAChoice()
 {
     WizardRun wizard;
     User user;
-    user.on(kInfo, [](QWidget* page) { Click(page, "Button1"); });
+    user.on(kInfo, [](QWidget* page) { Click(page, kContinue); });
     user.on(kType, [](QWidget* page) {
         PressKey(page, Qt::Key_Return);
-        Click(page, "Button1");
+        Click(page, kContinue);
         QTest::qWait(50);
         QVERIFY(page->isVisible());
         QCOMPARE(InstallType, 0);
@@ -220,14 +213,14 @@ void TestPages::keyboardOnTheTypePage()
 {
     WizardRun wizard;
     User user;
-    user.on(kInfo, [](QWidget* page) { Click(page, "Button1"); });
+    user.on(kInfo, [](QWidget* page) { Click(page, kContinue); });
     user.on(kType, [](QWidget* page) {
-        QWidget* station = Control(page, "RadioButton1");
-        QWidget* admin = Control(page, "RadioButton2");
-        QWidget* exit = Control(page, "Button2");
+        QWidget* station = Control(page, kStation);
+        QWidget* admin = Control(page, kAdministration);
+        QWidget* exit = Control(page, kExit);
         // The page opens with nothing chosen, the focus on the station choice.
         QCOMPARE(QApplication::focusWidget(), station);
-        QVERIFY(!Checked(page, "RadioButton1"));
+        QVERIFY(!Checked(page, kStation));
         // Arrows move the focus between the choices, checking neither.
         PressKey(page, Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), admin);
@@ -242,16 +235,16 @@ void TestPages::keyboardOnTheTypePage()
         // Space checks the choice that has the focus.
         admin->setFocus();
         PressKey(page, Qt::Key_Space);
-        QVERIFY(Checked(page, "RadioButton2"));
+        QVERIFY(Checked(page, kAdministration));
         QCOMPARE(InstallType, 2);
-        QVERIFY(Control(page, "Button1")->isEnabled());
+        QVERIFY(Control(page, kContinue)->isEnabled());
         // Once one is checked, the arrows carry the check along.
         PressKey(page, Qt::Key_Up);
-        QVERIFY(Checked(page, "RadioButton1"));
+        QVERIFY(Checked(page, kStation));
         QCOMPARE(InstallType, 1);
         // Tab order: Continue, Exit, then only the checked choice.
         PressKey(page, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Control(page, "Button1"));
+        QCOMPARE(QApplication::focusWidget(), Control(page, kContinue));
         PressKey(page, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), exit);
         PressKey(page, Qt::Key_Tab);
@@ -295,7 +288,7 @@ void TestPages::enterInTheTextStartsANewLine()
     WizardRun wizard;
     User user;
     user.on(kInfo, [](QWidget* page) {
-        auto* text = static_cast<QPlainTextEdit*>(Control(page, "Memo1"));
+        auto* text = static_cast<QPlainTextEdit*>(Control(page, kTextBox));
         text->setFocus();
         text->moveCursor(QTextCursor::End);
         PressKey(page, Qt::Key_Return);
@@ -336,7 +329,7 @@ void TestPages::textFile()
     user.on(kInfo, [&](QWidget* page) {
         text = TextOf(page);
         QCOMPARE(page->windowTitle(), QStringLiteral("Fleet Setup"));
-        Click(page, "Button2");
+        Click(page, kExit);
     });
     boxes.answer(toolkit::Answer::Yes);
     QCOMPARE(wizard.run(), 0);
@@ -400,7 +393,7 @@ void TestPages::unreadableText()
     QVERIFY(!backgroundShownAtError);
     QVERIFY(run.text.isEmpty());
     QCOMPARE(run.caption, kInfo);
-    QCOMPARE(run.windows.first(), QStringLiteral("BackgroundForm"));
+    QCOMPARE(run.windows.first(), kBackground);
 }
 
 QTEST_MAIN(TestPages)

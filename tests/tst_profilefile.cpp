@@ -1,4 +1,4 @@
-#include "ProfileFile.h"
+#include "setupfiles/ProfileFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,8 @@
-#include "BackGround.h"
-#include "FileCopy.h"
-#include "support/WizardRun.h"
+#include "wizard/BackGround.h"
+#include "wizard/FileCopy.h"
+#include "wizard/SetupState.h"
+#include "tests/support/Pages.h"
+#include "tests/support/WizardRun.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,21 +14,14 @@
 
 namespace {
 
-QStringList LogOf(QWidget* page)
-{
-    return static_cast<QPlainTextEdit*>(Control(page, "Memo1"))->toPlainText().split(QLatin1Char('\n'));
-}
-
-bool ExitEnabled(QWidget* page) { return Control(page, "Button2")->isEnabled(); }
-
 // Leaves the first two pages, choosing radio (none when empty).
 void GoToProgressPage(User& user, const char* radio)
 {
-    user.on(QStringLiteral("InstallationInformationForm"), [](QWidget* page) { Click(page, "Button1"); });
-    user.on(QStringLiteral("InstallationTypeSelectionForm"), [radio](QWidget* page) {
+    user.on(kInfo, [](QWidget* page) { Click(page, kContinue); });
+    user.on(kType, [radio](QWidget* page) {
         if (*radio) {
             Click(page, radio);
-            Click(page, "Button1");
+            Click(page, kContinue);
         } else {
             page->close();
         }
@@ -40,7 +35,7 @@ QStringList LogOfARun(WizardRun& wizard, const char* radio, const std::function<
     User user;
     GoToProgressPage(user, radio);
     QStringList log;
-    user.on(QStringLiteral("FileCopyForm"), [&](QWidget* page) {
+    user.on(kProgress, [&](QWidget* page) {
         log = LogOf(page);
         if (check) check(page);
         page->close();
@@ -52,7 +47,7 @@ QStringList LogOfARun(WizardRun& wizard, const char* radio, const std::function<
 QStringList Fixed(const QString& header, const QStringList& entries = {})
 {
     return QStringList{QStringLiteral("Install script: ") + header, QStringLiteral("Copying files...")} + entries
-        + QStringList{QStringLiteral("Updating Registry..."), QStringLiteral("Updating Start Menu...")};
+        + QStringList{QStringLiteral("Updating Registry..."), kLastLogLine};
 }
 
 }  // namespace
@@ -68,6 +63,7 @@ private slots:
     void exitShowsTheCompletionMessageThenEnds();
     void closeBoxSkipsTheCompletionMessage();
     void sequenceRunsOncePerShowing();
+    void aPageOfItsOwnRunsItsOwnLog();
     void unusableScriptIsAnEmptyScript_data();
     void unusableScriptIsAnEmptyScript();
     void oddScriptContents_data();
@@ -79,9 +75,9 @@ void TestProgressPage::logForEachChoice_data()
 {
     QTest::addColumn<QString>("radio");
     QTest::addColumn<QStringList>("entries");
-    QTest::newRow("station") << "RadioButton1"
+    QTest::newRow("station") << kStation
                              << QStringList{"core,Core files", "Copied to C:\\Fleet", "help,Help files", "none"};
-    QTest::newRow("administration") << "RadioButton2" << QStringList{};
+    QTest::newRow("administration") << kAdministration << QStringList{};
     QTest::newRow("no choice") << "" << QStringList{};
 }
 
@@ -92,7 +88,7 @@ void TestProgressPage::logForEachChoice()
     WizardRun wizard;
     const QStringList log = LogOfARun(wizard, radio.toLatin1().constData(), [](QWidget* page) {
         QCOMPARE(page->windowTitle(), QStringLiteral("Fleet Setup"));
-        QCOMPARE(QApplication::focusWidget(), Control(page, "Memo1"));
+        QCOMPARE(QApplication::focusWidget(), Control(page, kTextBox));
     });
     QCOMPARE(log, Fixed(wizard.folder.filePath(QStringLiteral("install.dat")), entries));
 }
@@ -111,7 +107,7 @@ void TestProgressPage::headerIsTheProgramsFolderWhateverTheCurrentDirectory()
     decoy.close();
     QDir::setCurrent(elsewhere.path());
 
-    const QStringList log = LogOfARun(wizard, "RadioButton1");
+    const QStringList log = LogOfARun(wizard, kStation);
     const QString header = log.value(0);
     QCOMPARE(header, QStringLiteral("Install script: ") + wizard.folder.filePath(QStringLiteral("install.dat")));
     QVERIFY(QDir::isAbsolutePath(header.mid(16)));
@@ -132,20 +128,20 @@ void TestProgressPage::exitIsEnabledOnlyAfterTheLastLine()
             return false;
         }
     } watch;
-    user.on(QStringLiteral("InstallationInformationForm"), [](QWidget* page) { Click(page, "Button1"); });
-    user.on(QStringLiteral("InstallationTypeSelectionForm"), [&](QWidget* page) {
+    user.on(kInfo, [](QWidget* page) { Click(page, kContinue); });
+    user.on(kType, [&](QWidget* page) {
         // The progress page exists, not yet shown: its Exit waits disabled.
         QVERIFY(!ExitEnabled(FileCopyForm));
-        QVERIFY(static_cast<QPlainTextEdit*>(Control(FileCopyForm, "Memo1"))->toPlainText().isEmpty());
+        QVERIFY(static_cast<QPlainTextEdit*>(Control(FileCopyForm, kTextBox))->toPlainText().isEmpty());
         watch.onEnabled = [&] { logWhenEnabled = LogOf(FileCopyForm); };
-        Control(FileCopyForm, "Button2")->installEventFilter(&watch);
-        Click(page, "RadioButton1");
-        Click(page, "Button1");
+        Control(FileCopyForm, kExit)->installEventFilter(&watch);
+        Click(page, kStation);
+        Click(page, kContinue);
     });
-    user.on(QStringLiteral("FileCopyForm"), [](QWidget* page) { page->close(); }, ExitEnabled);
+    user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
     QCOMPARE(wizard.run(), 0);
     QCOMPARE(logWhenEnabled.size(), 8);
-    QCOMPARE(logWhenEnabled.last(), QStringLiteral("Updating Start Menu..."));
+    QCOMPARE(logWhenEnabled.last(), kLastLogLine);
 }
 
 void TestProgressPage::exitShowsTheCompletionMessageThenEnds()
@@ -155,15 +151,14 @@ void TestProgressPage::exitShowsTheCompletionMessageThenEnds()
     bool pageOnScreenDuringMessage = false;
     boxes.onAsk = [&](const toolkit::MessageBoxRequest&) { pageOnScreenDuringMessage = FileCopyForm->isVisible(); };
     User user;
-    GoToProgressPage(user, "RadioButton2");
-    user.on(QStringLiteral("FileCopyForm"), [](QWidget* page) { Click(page, "Button2"); }, ExitEnabled);
+    GoToProgressPage(user, kAdministration);
+    user.on(kProgress, [](QWidget* page) { Click(page, kExit); }, ExitEnabled);
     QCOMPARE(wizard.run(), 0);
     QCOMPARE(boxes.asked.size(), 1);
     const toolkit::MessageBoxRequest& box = boxes.asked[0];
     QCOMPARE(int(box.kind), int(toolkit::MessageBoxKind::Plain));
     QCOMPARE(box.caption, QStringLiteral("Setup"));
-    QCOMPARE(box.text, QStringLiteral("Setup has successfully completed installation. To use the installed "
-                                      "software you must re-start your computer."));
+    QCOMPARE(box.text, kCompletionMessage);
     QVERIFY(pageOnScreenDuringMessage);
     QVERIFY(!BackgroundForm);
 }
@@ -173,8 +168,8 @@ void TestProgressPage::closeBoxSkipsTheCompletionMessage()
     WizardRun wizard;
     ScriptedBoxes boxes;
     User user;
-    GoToProgressPage(user, "RadioButton1");
-    user.on(QStringLiteral("FileCopyForm"), [](QWidget* page) { page->close(); }, ExitEnabled);
+    GoToProgressPage(user, kStation);
+    user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
     QCOMPARE(wizard.run(), 0);
     QVERIFY(boxes.asked.isEmpty());
 }
@@ -183,20 +178,39 @@ void TestProgressPage::sequenceRunsOncePerShowing()
 {
     WizardRun wizard;
     User user;
-    GoToProgressPage(user, "RadioButton1");
+    GoToProgressPage(user, kStation);
     // The real box: it takes the activation from the page and gives it back.
-    user.on(QStringLiteral("FileCopyForm"), [](QWidget* page) { Click(page, "Button2"); }, ExitEnabled);
+    user.on(kProgress, [](QWidget* page) { Click(page, kExit); }, ExitEnabled);
     user.on(QStringLiteral("MessageBox"), [](QWidget* box) { PressKey(box, Qt::Key_Escape); });
     QCOMPARE(wizard.run(), 0);
     QVERIFY(user.finished());
     QTRY_VERIFY(FileCopyForm);
-    QCOMPARE(LogOf(FileCopyForm).count(QStringLiteral("Updating Start Menu...")), 1);
+    QCOMPARE(LogOf(FileCopyForm).count(kLastLogLine), 1);
 
     // A second showing runs the sequence a second time: it has no guard.
     User again;
-    again.on(QStringLiteral("FileCopyForm"), [](QWidget* page) { page->close(); }, ExitEnabled);
+    again.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
     FileCopyForm->ShowModal();
-    QCOMPARE(LogOf(FileCopyForm).count(QStringLiteral("Updating Start Menu...")), 2);
+    QCOMPARE(LogOf(FileCopyForm).count(kLastLogLine), 2);
+}
+
+void TestProgressPage::aPageOfItsOwnRunsItsOwnLog()
+{
+    // The sequence writes to the page it runs on, not to the global.
+    WizardRun wizard;
+    InstallType = kStationSoftware;
+    auto* page = toolkit::Application->CreateForm<TFileCopyForm>();
+    QVERIFY(!FileCopyForm);
+    User user;
+    QStringList log;
+    user.on(kProgress, [&](QWidget* window) {
+        log = LogOf(window);
+        window->close();
+    }, ExitEnabled);
+    page->ShowModal();
+    QVERIFY(user.finished());
+    QCOMPARE(log, Fixed(wizard.folder.filePath(QStringLiteral("install.dat")),
+                        {"core,Core files", "Copied to C:\\Fleet", "help,Help files", "none"}));
 }
 
 void TestProgressPage::unusableScriptIsAnEmptyScript_data()
@@ -215,7 +229,7 @@ void TestProgressPage::unusableScriptIsAnEmptyScript()
     QVERIFY(QFile::remove(script));
     if (kind == QLatin1String("directory")) QVERIFY(QDir().mkdir(script));
     if (kind == QLatin1String("fifo")) QCOMPARE(::mkfifo(script.toLocal8Bit().constData(), 0600), 0);
-    QCOMPARE(LogOfARun(wizard, "RadioButton1"), Fixed(script));
+    QCOMPARE(LogOfARun(wizard, kStation), Fixed(script));
 }
 
 void TestProgressPage::oddScriptContents_data()
@@ -238,7 +252,7 @@ void TestProgressPage::oddScriptContents()
     QFETCH(QStringList, entries);
     WizardRun wizard;
     wizard.folder.write(QStringLiteral("install.dat"), script);
-    QCOMPARE(LogOfARun(wizard, "RadioButton1"), Fixed(wizard.folder.filePath(QStringLiteral("install.dat")), entries));
+    QCOMPARE(LogOfARun(wizard, kStation), Fixed(wizard.folder.filePath(QStringLiteral("install.dat")), entries));
 }
 
 void TestProgressPage::aMillionEntriesComplete()
@@ -253,7 +267,7 @@ void TestProgressPage::aMillionEntriesComplete()
     script.clear();
     script.squeeze();
 
-    const QStringList log = LogOfARun(wizard, "RadioButton1");
+    const QStringList log = LogOfARun(wizard, kStation);
     QCOMPARE(log.size(), 2 * kEntries + 4);
     QCOMPARE(log.value(log.size() - 3), QStringLiteral("none"));
 }

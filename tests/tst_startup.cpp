@@ -1,14 +1,10 @@
-#include "BackGround.h"
-#include "support/WizardRun.h"
+#include "wizard/BackGround.h"
+#include "tests/support/Pages.h"
+#include "tests/support/WizardRun.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
-
-namespace {
-const QStringList kPages = {QStringLiteral("InstallationInformationForm"),
-                            QStringLiteral("InstallationTypeSelectionForm"), QStringLiteral("FileCopyForm")};
-}
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -65,7 +61,7 @@ void TestStartup::backgroundCoversTheScreenBehindEveryPage()
             QVERIFY(BackgroundForm);
             QVERIFY(BackgroundForm->isVisible());
             QVERIFY2(!BackgroundForm->isEnabled(), "the background waits behind the page");
-            QCOMPARE(BackgroundForm->windowTitle(), QStringLiteral("BackgroundForm"));
+            QCOMPARE(BackgroundForm->windowTitle(), kBackground);
             QVERIFY(BackgroundForm->windowFlags() & Qt::FramelessWindowHint);
             QVERIFY(BackgroundForm->windowState() & Qt::WindowFullScreen);
             QCOMPARE(BackgroundForm->size(), BackgroundForm->screen()->size());
@@ -87,7 +83,7 @@ void TestStartup::closeBoxesLeadThroughThePagesToExitCodeZero()
     for (const QString& page : kPages) user.on(page, [](QWidget* window) { window->close(); });
     QCOMPARE(wizard.run(), 0);
     QVERIFY(user.finished());
-    QCOMPARE(user.seen, QStringList{QStringLiteral("BackgroundForm")} + kPages);
+    QCOMPARE(user.seen, QStringList{kBackground} + kPages);
 }
 
 QTEST_MAIN(TestStartup)

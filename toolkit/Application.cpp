@@ -1,9 +1,9 @@
-#include "Application.h"
+#include "toolkit/Application.h"
 
-#include "ExecutablePath.h"
-#include "Form.h"
-#include "LayoutUnits.h"
-#include "MessageBoxes.h"
+#include "toolkit/ExecutablePath.h"
+#include "toolkit/Form.h"
+#include "toolkit/LayoutUnits.h"
+#include "toolkit/MessageBoxes.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Form.h"
+#include "toolkit/Form.h"
 
 #include <QList>
 #include <QPointer>
@@ -21,7 +21,6 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    const std::string& ExeName() const { return exeName_; }
     // The program's folder, ending in "/"; the data files beside it are read from here.
     std::string ExecutableDirectory() const;
     const QString& Title() const { return title_; }

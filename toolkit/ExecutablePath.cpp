@@ -1,4 +1,4 @@
-#include "ExecutablePath.h"
+#include "toolkit/ExecutablePath.h"
 
 #include <unistd.h>
 

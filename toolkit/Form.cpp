@@ -1,7 +1,7 @@
-#include "Form.h"
+#include "toolkit/Form.h"
 
-#include "Application.h"
-#include "LayoutUnits.h"
+#include "toolkit/Application.h"
+#include "toolkit/LayoutUnits.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -36,45 +36,64 @@ void TForm::Show() { show(); }
 
 void TForm::Close() { done(QDialog::Rejected); }
 
-int TForm::ShowModal()
+void TForm::ShowModal()
 {
-    if (Application->Terminated()) return mrCancel;
+    if (Application->Terminated()) return;
+    CentreOnScreen();
+    setWindowModality(Qt::ApplicationModal);
+    const QList<QPointer<TForm>> disabled = DisableOtherWindows();
+    StayAboveFirstWindow();
+    FocusActiveControl();
+    WaitUntilClosed();
+    for (const QPointer<TForm>& other : disabled)
+        if (other) other->setEnabled(true);
+}
 
+void TForm::CentreOnScreen()
+{
     QRect frame(QPoint(), size());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
-    setWindowModality(Qt::ApplicationModal);
+}
 
-    // Every other window waits behind this one, disabled; the first window
-    // on screen (the background) keeps the page above it.
+QList<QPointer<TForm>> TForm::DisableOtherWindows()
+{
     QList<QPointer<TForm>> disabled;
-    TForm* owner = nullptr;
+    for (const QPointer<TForm>& other : Application->Forms()) {
+        if (!other || other == this || !other->isVisible() || !other->isEnabled()) continue;
+        other->setEnabled(false);
+        disabled.append(other);
+    }
+    return disabled;
+}
+
+void TForm::StayAboveFirstWindow()
+{
+    // The first window on screen is the background: the window manager keeps
+    // a window transient for it above it.
     for (const QPointer<TForm>& other : Application->Forms()) {
         if (!other || other == this || !other->isVisible()) continue;
-        if (!owner) owner = other;
-        if (other->isEnabled()) {
-            other->setEnabled(false);
-            disabled.append(other);
-        }
-    }
-    if (owner) {
+        // winId() creates the native window; until then windowHandle() is null.
         winId();
-        windowHandle()->setTransientParent(owner->windowHandle());
+        windowHandle()->setTransientParent(other->windowHandle());
+        return;
     }
+}
 
+void TForm::FocusActiveControl()
+{
     // The .ui names the control that has the focus when the form opens.
     const QString activeControl = property("activeControl").toString();
     if (auto* control = activeControl.isEmpty() ? nullptr : findChild<QWidget*>(activeControl)) control->setFocus();
+}
 
+void TForm::WaitUntilClosed()
+{
     activationDue_ = true;
     Application->EnterModal(this);
-    const int result = exec();
+    exec();
     Application->LeaveModal(this);
     activationDue_ = false;
-
-    for (const QPointer<TForm>& other : std::as_const(disabled))
-        if (other) other->setEnabled(true);
-    return result == QDialog::Accepted ? mrOk : mrCancel;
 }
 
 void TForm::RunActivationIfDue()

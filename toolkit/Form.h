@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 
 namespace toolkit {
 
 class TApplication;
-
-enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 
 // The base of every window: a form loaded from its .ui, captioned with its
 // form object name at load, with a creation and an activation handler.
@@ -18,7 +18,7 @@ public:
     // Shows the form centred on the screen, every other window disabled, and
     // waits until it is closed; the form is then hidden, not destroyed.
     // The activation handler runs once, after the form is on screen.
-    int ShowModal();
+    void ShowModal();
     // Shows the form without waiting.
     void Show();
     // Ends the modal wait with the cancel result.
@@ -37,6 +37,12 @@ protected:
 private:
     friend class TApplication;
     void Create();
+    // The steps of ShowModal.
+    void CentreOnScreen();
+    QList<QPointer<TForm>> DisableOtherWindows();  // returns those it disabled
+    void StayAboveFirstWindow();
+    void FocusActiveControl();
+    void WaitUntilClosed();
     void RunActivationIfDue();
     bool PressMnemonic(int key);
 

@@ -1,4 +1,4 @@
-#include "LayoutUnits.h"
+#include "toolkit/LayoutUnits.h"
 
 #include <QFont>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "MessageBoxes.h"
+#include "toolkit/MessageBoxes.h"
 
-#include "Application.h"
+#include "toolkit/Application.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
+
+#include <utility>
 
 namespace toolkit {
 namespace {

@@ -1,95 +1,80 @@
-#include "TextFile.h"
+#include "toolkit/TextFile.h"
 
-#include "Errors.h"
+#include "setupfiles/RegularFile.h"
+#include "toolkit/Errors.h"
 
 #include <QPlainTextEdit>
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace toolkit {
 namespace {
 
-// Holds the file open, with a read lease where the system grants one: while
-// it is held, nobody can open the file for writing.
-class LeasedFile {
+// Holds a read lease on an open file where the system grants one: while it
+// is held, nobody can open the file for writing.
+class ReadLease {
 public:
-    explicit LeasedFile(const std::string& fileName)
+    explicit ReadLease(int fd) : fd_(fd)
     {
-        // O_NONBLOCK: a FIFO must not wait for a writer.
-        fd_ = ::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd_ < 0) return;
-        struct stat st {};
-        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return;
-        size_ = static_cast<size_t>(st.st_size);
-
         // A writer opening the file meanwhile would break the lease with
         // SIGIO, whose default action ends the process.
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
         sigemptyset(&ignore.sa_mask);
         sigaction(SIGIO, &ignore, &savedSigio_);
-        restoreSigio_ = true;
         if (::fcntl(fd_, F_SETLEASE, F_RDLCK) == 0) {
             leased_ = true;
-        } else if (errno == EAGAIN || errno == EBUSY) {
-            return;  // open for writing elsewhere
+        } else {
+            // Not the owner, or a file system without leases: read all the
+            // same. Only a file open for writing elsewhere is refused.
+            openForWriting_ = errno == EAGAIN || errno == EBUSY;
         }
-        // Not the owner, or a file system without leases: read all the same.
-        usable_ = true;
     }
 
-    ~LeasedFile()
+    ~ReadLease()
     {
         if (leased_) ::fcntl(fd_, F_SETLEASE, F_UNLCK);
-        if (restoreSigio_) sigaction(SIGIO, &savedSigio_, nullptr);
-        if (fd_ >= 0) ::close(fd_);
+        sigaction(SIGIO, &savedSigio_, nullptr);
     }
 
-    LeasedFile(const LeasedFile&) = delete;
-    LeasedFile& operator=(const LeasedFile&) = delete;
+    ReadLease(const ReadLease&) = delete;
+    ReadLease& operator=(const ReadLease&) = delete;
 
-    bool usable() const { return usable_; }
-    int fd() const { return fd_; }
-    size_t size() const { return size_; }
+    bool openForWriting() const { return openForWriting_; }
 
 private:
-    int fd_ = -1;
-    size_t size_ = 0;
-    bool usable_ = false;
+    int fd_;
     bool leased_ = false;
-    bool restoreSigio_ = false;
+    bool openForWriting_ = false;
     struct sigaction savedSigio_ {};
 };
 
 // The file's bytes up to the first NUL.
 std::string ReadTextFile(const std::string& fileName)
 {
-    LeasedFile file(fileName);
-    if (!file.usable()) throw FileOpenError(fileName);
+    const std::optional<setupfiles::RegularFile> file = setupfiles::RegularFile::Open(fileName);
+    if (!file) throw FileOpenError(fileName);
+    const ReadLease lease(file->Descriptor());
+    if (lease.openForWriting()) throw FileOpenError(fileName);
 
-    // Reads no more than the size seen at open, and stops at the first NUL:
-    // nothing after it is shown.
+    // Nothing after the first NUL is shown, so reading stops there.
     std::string text;
-    text.reserve(std::min(file.size(), kTextBoxCapacity + 1));
-    char chunk[1 << 16];
-    size_t left = file.size();
-    while (left > 0) {
-        const ssize_t n = ::read(file.fd(), chunk, std::min(left, sizeof chunk));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw FileOpenError(fileName);
-        if (n == 0) break;
-        left -= static_cast<size_t>(n);
-        const char* nul = static_cast<const char*>(std::memchr(chunk, '\0', static_cast<size_t>(n)));
-        text.append(chunk, nul ? static_cast<size_t>(nul - chunk) : static_cast<size_t>(n));
-        if (text.size() > kTextBoxCapacity) throw TextCapacityError();
-        if (nul) break;
-    }
+    text.reserve(std::min(static_cast<size_t>(file->Identity().size), kTextBoxCapacity + 1));
+    bool overCapacity = false;
+    const bool read = file->Read([&](std::string_view chunk) {
+        const size_t nul = chunk.find('\0');
+        text.append(chunk.substr(0, nul));
+        overCapacity = text.size() > kTextBoxCapacity;
+        return nul == std::string_view::npos && !overCapacity;
+    });
+    if (!read) throw FileOpenError(fileName);
+    if (overCapacity) throw TextCapacityError();
     return text;
 }
 

@@ -12,7 +12,10 @@ inline constexpr size_t kTextBoxCapacity = 16 * 1024 * 1024;
 
 // Replaces the text box's lines with the file's text: read whole, byte for
 // byte, every CR LF, lone CR and lone LF one line break, up to the first NUL.
-// Other processes may read the file meanwhile but not write it.
+// While it is read, a read lease keeps other processes from opening it for
+// writing where the system grants one (to the file's owner, on file systems
+// with leases), and a file that such a lease finds open for writing elsewhere
+// is refused. Without a lease, others can still write it meanwhile.
 // Throws FileOpenError or TextCapacityError.
 void LoadTextFile(QPlainTextEdit* textBox, const std::string& fileName);
 

@@ -1,13 +1,11 @@
-#include "BackGround.h"
+#include "wizard/BackGround.h"
 
 #include "ui_BackGround.h"
 
-#include "Application.h"
-#include "ProfileFile.h"
+#include "toolkit/Application.h"
+#include "setupfiles/ProfileFile.h"
 
 QPointer<TBackgroundForm> BackgroundForm;
-std::int32_t InstallType = 0;
-std::string WindowTitle;
 
 TBackgroundForm::TBackgroundForm() : ui(std::make_unique<Ui::TBackgroundForm>())
 {

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "Form.h"
+// Module BackGround: TBackgroundForm, the window created first; its creation
+// reads settings.dat into WindowTitle (wizard/SetupState.h).
+
+#include "toolkit/Form.h"
+#include "wizard/SetupState.h"
 
 #include <QPointer>
 
-#include <cstdint>
 #include <memory>
-#include <string>
 
 namespace Ui { class TBackgroundForm; }
 
@@ -26,9 +28,3 @@ private:
 };
 
 extern QPointer<TBackgroundForm> BackgroundForm;
-
-// State the pages share.
-// 0: no choice made, 1: station software, 2: administration software.
-extern std::int32_t InstallType;
-// The pages' caption, in the system's 8-bit encoding; read from settings.dat.
-extern std::string WindowTitle;

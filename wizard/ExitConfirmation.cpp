@@ -1,7 +1,7 @@
-#include "ExitConfirmation.h"
+#include "wizard/ExitConfirmation.h"
 
-#include "Application.h"
-#include "MessageBoxes.h"
+#include "toolkit/Application.h"
+#include "toolkit/MessageBoxes.h"
 
 void ConfirmExit()
 {

@@ -1,12 +1,15 @@
-#include "FileCopy.h"
+#include "wizard/FileCopy.h"
 
 #include "ui_FileCopy.h"
 
-#include "Application.h"
-#include "BackGround.h"
-#include "InstallScript.h"
-#include "MessageBoxes.h"
-#include "ProfileFile.h"
+#include "toolkit/Application.h"
+#include "wizard/SetupState.h"
+#include "setupfiles/InstallScript.h"
+#include "toolkit/MessageBoxes.h"
+#include "setupfiles/ProfileFile.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 QPointer<TFileCopyForm> FileCopyForm;
 
@@ -49,37 +52,35 @@ void TFileCopyForm::FlushLog()
     pendingLog_.clear();  // keeps its room for the next chunk
 }
 
-void TFileCopyForm::EnableExit() { ui->Button2->setEnabled(true); }
-
-void CopyFilesStep()
-{
-    {
-        // Scoped: the parsed copy of the script goes as soon as the walk ends.
-        const setupfiles::ProfileFile script(toolkit::Application->ExecutableDirectory() + "install.dat");
-        FileCopyForm->AppendLog("Install script: " + script.FileName());
-        FileCopyForm->AppendLog("Copying files...");
-        if (InstallType == 1)
-            setupfiles::WalkInstallScript(script, [](const std::string& line) { FileCopyForm->AppendLog(line); });
-    }
-    FileCopyForm->FlushLog();
-}
-
-void UpdateRegistryStep()
-{
-    FileCopyForm->AppendLog("Updating Registry...");
-    FileCopyForm->FlushLog();
-}
-
-void UpdateStartMenuStep()
-{
-    FileCopyForm->AppendLog("Updating Start Menu...");
-    FileCopyForm->FlushLog();
-}
-
-void RunInstallSequence()
+void TFileCopyForm::RunInstallSequence()
 {
     CopyFilesStep();
     UpdateRegistryStep();
     UpdateStartMenuStep();
-    FileCopyForm->EnableExit();
+    ui->Button2->setEnabled(true);
+}
+
+void TFileCopyForm::CopyFilesStep()
+{
+    {
+        // Scoped: the parsed copy of the script goes as soon as the walk ends.
+        const setupfiles::ProfileFile script(toolkit::Application->ExecutableDirectory() + "install.dat");
+        AppendLog("Install script: " + script.FileName());
+        AppendLog("Copying files...");
+        if (InstallType == kStationSoftware)
+            setupfiles::WalkInstallScript(script, [this](const std::string& line) { AppendLog(line); });
+    }
+    FlushLog();
+}
+
+void TFileCopyForm::UpdateRegistryStep()
+{
+    AppendLog("Updating Registry...");
+    FlushLog();
+}
+
+void TFileCopyForm::UpdateStartMenuStep()
+{
+    AppendLog("Updating Start Menu...");
+    FlushLog();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "Form.h"
+// Module FileCopy: TFileCopyForm, the progress page (the last page), which
+// runs the install sequence into its log as it becomes active.
+
+#include "toolkit/Form.h"
 
 #include <QPointer>
 
@@ -9,36 +12,35 @@
 
 namespace Ui { class TFileCopyForm; }
 
-// Last page: runs the install sequence into its log as it opens.
 class TFileCopyForm : public toolkit::TForm {
     Q_OBJECT
 public:
     TFileCopyForm();
     ~TFileCopyForm() override;
 
-    // Adds a line at the end of the log. Lines gather and go into the text
-    // box in large chunks, the rest at FlushLog: nothing is painted while
-    // the sequence runs, and a line at a time would cost fifteen times more.
-    void AppendLog(const std::string& line);
-    void FlushLog();
-    void EnableExit();
+    // The install sequence, as the page runs it when it becomes active: its
+    // three phases into the log, then Exit enabled. Nothing on the machine
+    // changes: each phase is only its log lines.
+    void RunInstallSequence();
 
 protected:
     void FormCreate() override;
     void FormActivate() override;
 
 private:
+    void CopyFilesStep();
+    void UpdateRegistryStep();
+    void UpdateStartMenuStep();
     void Button2Click();
+
+    // Adds a line at the end of the log. Lines gather and go into the text
+    // box in large chunks, the rest at FlushLog: nothing is painted while
+    // the sequence runs, and a line at a time would cost fifteen times more.
+    void AppendLog(const std::string& line);
+    void FlushLog();
 
     std::unique_ptr<Ui::TFileCopyForm> ui;
     std::string pendingLog_;
 };
 
 extern QPointer<TFileCopyForm> FileCopyForm;
-
-// The install sequence and its phases; each writes to FileCopyForm's log.
-// Nothing on the machine changes: each phase is only its log lines.
-void RunInstallSequence();
-void CopyFilesStep();
-void UpdateRegistryStep();
-void UpdateStartMenuStep();

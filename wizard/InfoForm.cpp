@@ -1,11 +1,11 @@
-#include "InfoForm.h"
+#include "wizard/InfoForm.h"
 
 #include "ui_InfoForm.h"
 
-#include "Application.h"
-#include "BackGround.h"
-#include "ExitConfirmation.h"
-#include "TextFile.h"
+#include "toolkit/Application.h"
+#include "wizard/SetupState.h"
+#include "wizard/ExitConfirmation.h"
+#include "toolkit/TextFile.h"
 
 QPointer<TInstallationInformationForm> InstallationInformationForm;
 
@@ -24,6 +24,8 @@ void TInstallationInformationForm::FormCreate()
     // By its bare name: text.dat comes from the current directory, unlike
     // the files read beside the program.
     toolkit::LoadTextFile(ui->Memo1, "text.dat");
+    // Only after the text loaded: a failed load skips the rest of this
+    // handler, and the page keeps the caption from its form's name.
     setWindowTitle(QString::fromLocal8Bit(WindowTitle));
 }
 

@@ -1,6 +1,6 @@
-#include "Application.h"
-#include "ExecutablePath.h"
-#include "SetupProgram.h"
+#include "toolkit/Application.h"
+#include "toolkit/ExecutablePath.h"
+#include "wizard/SetupProgram.h"
 
 #include <QApplication>
 

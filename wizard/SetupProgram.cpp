@@ -1,10 +1,10 @@
-#include "SetupProgram.h"
+#include "wizard/SetupProgram.h"
 
-#include "Application.h"
-#include "BackGround.h"
-#include "FileCopy.h"
-#include "InfoForm.h"
-#include "StationAdminSelection.h"
+#include "toolkit/Application.h"
+#include "wizard/BackGround.h"
+#include "wizard/FileCopy.h"
+#include "wizard/InfoForm.h"
+#include "wizard/StationAdminSelection.h"
 
 int RunSetupProgram()
 {

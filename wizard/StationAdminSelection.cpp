@@ -1,9 +1,9 @@
-#include "StationAdminSelection.h"
+#include "wizard/StationAdminSelection.h"
 
 #include "ui_StationAdminSelection.h"
 
-#include "BackGround.h"
-#include "ExitConfirmation.h"
+#include "wizard/SetupState.h"
+#include "wizard/ExitConfirmation.h"
 
 QPointer<TInstallationTypeSelectionForm> InstallationTypeSelectionForm;
 
@@ -37,13 +37,13 @@ bool TInstallationTypeSelectionForm::focusNextPrevChild(bool next)
 void TInstallationTypeSelectionForm::RadioButton1Click()
 {
     ui->Button1->setEnabled(true);
-    InstallType = 1;
+    InstallType = kStationSoftware;
 }
 
 void TInstallationTypeSelectionForm::RadioButton2Click()
 {
     ui->Button1->setEnabled(true);
-    InstallType = 2;
+    InstallType = kAdministrationSoftware;
 }
 
 void TInstallationTypeSelectionForm::Button1Click() { Close(); }

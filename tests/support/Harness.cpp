@@ -1,6 +1,6 @@
-#include "Harness.h"
+#include "tests/support/Harness.h"
 
-#include "Application.h"
+#include "toolkit/Application.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageBoxes.h"
+#include "toolkit/MessageBoxes.h"
 
 #include <QList>
 #include <QObject>

@@ -1,14 +1,13 @@
-#include "WizardRun.h"
+#include "tests/support/WizardRun.h"
 
-#include "BackGround.h"
-#include "SetupProgram.h"
+#include "wizard/SetupState.h"
+#include "wizard/SetupProgram.h"
 
 #include <QDir>
 
 WizardRun::WizardRun(const QString& programName) : folder(programName), previousDirectory_(QDir::currentPath())
 {
-    InstallType = 0;
-    WindowTitle.clear();
+    ResetSetupState();
     folder.write(QStringLiteral("settings.dat"), kSettings);
     folder.write(QStringLiteral("text.dat"), kText);
     folder.write(QStringLiteral("install.dat"), kScript);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Harness.h"
+#include "tests/support/Harness.h"
 
-#include "Application.h"
+#include "toolkit/Application.h"
 
 #include <QString>
 
