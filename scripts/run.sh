@@ -15,7 +15,7 @@ cp example/*.dat "$folder/bin/"
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "No display here: walking the typical run on a virtual display instead; pictures of each step:"
-  exec scripts/tour.sh "$folder/bin" build/tour
+  exec /usr/bin/python3 scripts/tour.py "$folder/bin/Setup" example build/tour
 fi
 cd "$folder/bin"
 exec ./Setup

@@ -217,11 +217,12 @@ class Session:
         return [name for _, name, _ in self.windows()]
 
     def wait_window(self, name, what=None, has=None):
-        """A window of that name on screen and active, so that it is placed
-        and takes keys; with has, one holding a control of that name."""
+        """A window of that name (any name for None) on screen and active, so
+        that it is placed and takes keys; with has, one holding a control of
+        that name."""
         def find():
             for _, window_name, window in self.windows():
-                if window_name == name and (has is None or self.find(window, name=has)) \
+                if name in (None, window_name) and (has is None or self.find(window, name=has)) \
                         and self.has_state(window, self.atspi.STATE_ACTIVE):
                     return window
             return None
@@ -297,6 +298,10 @@ class Session:
         # No --sync: it waits for the pointer to move, forever when it is there already.
         subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"],
                        env=self.env, check=True)
+
+    def screenshot(self, path):
+        """The whole screen as a person sees it."""
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
 
     def close_window(self, name):
         """The window manager's close, as the title bar's close box gives it."""
