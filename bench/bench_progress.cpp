@@ -6,8 +6,8 @@
 //   bench_progress MODE N       one measurement: MODE is "sequence" or "floor"
 
 #include "toolkit/Application.h"
-#include "wizard/SetupState.h"
 #include "wizard/FileCopy.h"
+#include "wizard/SetupState.h"
 
 #include <QApplication>
 #include <QDir>
@@ -27,7 +27,7 @@ namespace {
 
 long PeakKb()
 {
-    rusage usage {};
+    rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
 }
@@ -41,10 +41,7 @@ long CurrentKb()
     return 0;
 }
 
-QString LogFile(int entries)
-{
-    return QDir::tempPath() + QStringLiteral("/bench_progress_log_%1.txt").arg(entries);
-}
+QString LogFile(int entries) { return QDir::tempPath() + QStringLiteral("/bench_progress_log_%1.txt").arg(entries); }
 
 void WriteScript(const QString& path, int entries)
 {

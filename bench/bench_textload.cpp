@@ -2,8 +2,8 @@
 // information page: the load and the first paint.
 
 #include "toolkit/Application.h"
-#include "wizard/InfoForm.h"
 #include "toolkit/TextFile.h"
+#include "wizard/InfoForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +23,8 @@ int main(int argc, char* argv[])
         // Lines of prose, as a licence or a manual would have.
         std::ofstream out("text.dat", std::ios::binary);
         const std::string line = "The quick brown fox jumps over the lazy dog; pack my box with five dozen jugs.\r\n";
-        for (size_t written = 0; written + line.size() <= toolkit::kTextBoxCapacity; written += line.size()) out << line;
+        for (size_t written = 0; written + line.size() <= toolkit::kTextBoxCapacity; written += line.size())
+            out << line;
     }
     toolkit::TApplication app(dir.filePath(QStringLiteral("Setup")).toStdString());
 

@@ -29,8 +29,8 @@ const ProfileFile::Snapshot* ProfileFile::Current() const
     if (!now) return nullptr;
     auto contents = ReadRegularFile(fileName_);
     if (!contents) return nullptr;
-    snapshot_ = std::make_unique<Snapshot>(Snapshot{
-        contents->identity, ParsedProfile::Parse(DecodeProfileText(std::move(contents->bytes)))});
+    snapshot_ = std::make_unique<Snapshot>(
+        Snapshot{contents->identity, ParsedProfile::Parse(DecodeProfileText(std::move(contents->bytes)))});
     return snapshot_.get();
 }
 

@@ -24,8 +24,7 @@ public:
 
     const std::string& FileName() const { return fileName_; }
 
-    std::string ReadProfileString(std::string_view section, std::string_view key,
-                                  std::string_view defaultValue) const;
+    std::string ReadProfileString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
 
     // Lookups on one version of the file.
     class View {

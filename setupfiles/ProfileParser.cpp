@@ -111,10 +111,7 @@ std::string Utf8ToLocale(std::string utf8)
     return out;
 }
 
-unsigned char Fold(char c)
-{
-    return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-}
+unsigned char Fold(char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
 
 }  // namespace
 

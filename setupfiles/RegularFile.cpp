@@ -35,8 +35,7 @@ std::optional<RegularFile> RegularFile::Open(const std::string& path)
     return RegularFile(fd, FileIdentity::Of(st));
 }
 
-RegularFile::RegularFile(RegularFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), identity_(other.identity_)
+RegularFile::RegularFile(RegularFile&& other) noexcept : fd_(std::exchange(other.fd_, -1)), identity_(other.identity_)
 {
 }
 
@@ -47,7 +46,7 @@ RegularFile::~RegularFile()
 
 bool RegularFile::Read(const std::function<bool(std::string_view chunk)>& consume) const
 {
-    std::vector<char> chunk(std::min<size_t>(static_cast<size_t>(identity_.size), size_t {1} << 20));
+    std::vector<char> chunk(std::min<size_t>(static_cast<size_t>(identity_.size), size_t{1} << 20));
     size_t left = static_cast<size_t>(identity_.size);
     while (left > 0) {
         const ssize_t n = ::read(fd_, chunk.data(), std::min(left, chunk.size()));
@@ -64,7 +63,7 @@ std::optional<FileContents> ReadRegularFile(const std::string& path)
 {
     const std::optional<RegularFile> file = RegularFile::Open(path);
     if (!file) return std::nullopt;
-    FileContents contents {file->Identity(), {}};
+    FileContents contents{file->Identity(), {}};
     contents.bytes.reserve(static_cast<size_t>(file->Identity().size));
     const bool read = file->Read([&](std::string_view chunk) {
         contents.bytes.append(chunk);

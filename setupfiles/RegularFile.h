@@ -18,8 +18,8 @@ struct FileIdentity {
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
-    timespec modified {};
-    timespec changed {};
+    timespec modified{};
+    timespec changed{};
 
     static FileIdentity Of(const struct stat& st);
     bool operator==(const FileIdentity& other) const;

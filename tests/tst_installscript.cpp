@@ -54,20 +54,20 @@ void TestInstallScript::walk_data()
     QTest::newRow("an empty value goes on, with an empty name")
         << QByteArray("[POST]\ninstall1=\ninstall2=b,y\n[COMMON]\nb=B\n") << QStringList{"", "none", "b,y", "B"};
     QTest::newRow("no comma: the empty name")
-        << QByteArray("[POST]\ninstall1=plain\n[COMMON]\n=unnamed\nplain=not this\n") << QStringList{"plain", "unnamed"};
+        << QByteArray("[POST]\ninstall1=plain\n[COMMON]\n=unnamed\nplain=not this\n")
+        << QStringList{"plain", "unnamed"};
     QTest::newRow("leading comma: the empty name")
         << QByteArray("[POST]\ninstall1=,tail\n[COMMON]\n=unnamed\n") << QStringList{",tail", "unnamed"};
     QTest::newRow("two entries name one COMMON key")
         << QByteArray("[POST]\ninstall1=lib,one\ninstall2=lib,two\n[COMMON]\nlib=Shared\n")
         << QStringList{"lib,one", "Shared", "lib,two", "Shared"};
     QTest::newRow("COMMON value none is shown, not an end")
-        << QByteArray("[POST]\ninstall1=a,x\ninstall2=b,y\n[COMMON]\na=none\n") << QStringList{"a,x", "none", "b,y", "none"};
-    QTest::newRow("install01 is not install1")
-        << QByteArray("[POST]\ninstall01=a,x\n") << QStringList{};
+        << QByteArray("[POST]\ninstall1=a,x\ninstall2=b,y\n[COMMON]\na=none\n")
+        << QStringList{"a,x", "none", "b,y", "none"};
+    QTest::newRow("install01 is not install1") << QByteArray("[POST]\ninstall01=a,x\n") << QStringList{};
     QTest::newRow("names in other letter case")
         << QByteArray("[post]\nINSTALL1=Docs,x\n[common]\nDOCS=Found\n") << QStringList{"Docs,x", "Found"};
-    QTest::newRow("no POST section")
-        << QByteArray("[COMMON]\na=A\n") << QStringList{};
+    QTest::newRow("no POST section") << QByteArray("[COMMON]\na=A\n") << QStringList{};
     QTest::newRow("a 3000-character entry comes back as 2047")
         << QByteArray("[POST]\ninstall1=" + QByteArray(3000, 'p') + "\n")
         << QStringList{QString(2047, QLatin1Char('p')), "none"};
@@ -92,7 +92,8 @@ void TestInstallScript::longScripts()
 {
     QFETCH(int, entries);
     QByteArray script = "[COMMON]\ne=E\n[POST]\n";
-    for (int n = 1; n <= entries; ++n) script += "install" + QByteArray::number(n) + "=e," + QByteArray::number(n) + "\n";
+    for (int n = 1; n <= entries; ++n)
+        script += "install" + QByteArray::number(n) + "=e," + QByteArray::number(n) + "\n";
     const QStringList walked = Walk(script);
     QCOMPARE(walked.size(), 2 * entries);
     for (int n = 1; n <= entries; ++n) {

@@ -1,7 +1,7 @@
-#include "wizard/BackGround.h"
-#include "wizard/FileCopy.h"
 #include "tests/support/Pages.h"
 #include "tests/support/WizardRun.h"
+#include "wizard/BackGround.h"
+#include "wizard/FileCopy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,8 +18,11 @@ namespace {
 void CloseEach(User& user, const QStringList& pages)
 {
     for (const QString& page : pages) {
-        if (page == kProgress) user.on(page, [](QWidget* window) { window->close(); }, ExitEnabled);
-        else user.on(page, [](QWidget* window) { window->close(); });
+        if (page == kProgress)
+            user.on(
+                page, [](QWidget* window) { window->close(); }, ExitEnabled);
+        else
+            user.on(page, [](QWidget* window) { window->close(); });
     }
 }
 
@@ -109,10 +112,13 @@ void TestPages::typicalRuns()
         Click(page, kContinue);
     });
     QStringList log;
-    user.on(kProgress, [&](QWidget* page) {
-        log = TextOf(page).split(QLatin1Char('\n'));
-        Click(page, kExit);
-    }, ExitEnabled);
+    user.on(
+        kProgress,
+        [&](QWidget* page) {
+            log = TextOf(page).split(QLatin1Char('\n'));
+            Click(page, kExit);
+        },
+        ExitEnabled);
     QCOMPARE(wizard.run(), 0);
     QVERIFY(user.finished());
     QCOMPARE(infoText, QStringLiteral("Welcome.\n\nPress Continue.\n"));
@@ -200,10 +206,13 @@ void TestPages::continueWaitsForAChoice()
         page->close();  // the close box, no choice made
     });
     QStringList log;
-    user.on(kProgress, [&](QWidget* page) {
-        log = TextOf(page).split(QLatin1Char('\n'));
-        page->close();
-    }, ExitEnabled);
+    user.on(
+        kProgress,
+        [&](QWidget* page) {
+            log = TextOf(page).split(QLatin1Char('\n'));
+            page->close();
+        },
+        ExitEnabled);
     QCOMPARE(wizard.run(), 0);
     QCOMPARE(InstallType, 0);
     QCOMPARE(log.size(), 4);
@@ -252,7 +261,8 @@ void TestPages::keyboardOnTheTypePage()
         // Enter on a choice takes the default button, now enabled.
         PressKey(page, Qt::Key_Return);
     });
-    user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
+    user.on(
+        kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
     QCOMPARE(wizard.run(), 0);
     QVERIFY(user.finished());
     QCOMPARE(InstallType, 1);
@@ -356,13 +366,19 @@ void TestPages::unreadableText_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("error");
-    QTest::newRow("missing") << "missing" << "Cannot open file text.dat.";
-    QTest::newRow("directory") << "directory" << "Cannot open file text.dat.";
-    QTest::newRow("FIFO") << "fifo" << "Cannot open file text.dat.";
-    QTest::newRow("device") << "device" << "Cannot open file text.dat.";
-    QTest::newRow("over the capacity") << "huge" << "Text exceeds memo capacity.";
+    QTest::newRow("missing") << "missing"
+                             << "Cannot open file text.dat.";
+    QTest::newRow("directory") << "directory"
+                               << "Cannot open file text.dat.";
+    QTest::newRow("FIFO") << "fifo"
+                          << "Cannot open file text.dat.";
+    QTest::newRow("device") << "device"
+                            << "Cannot open file text.dat.";
+    QTest::newRow("over the capacity") << "huge"
+                                       << "Text exceeds memo capacity.";
     // Another writer holds the file open: it may be half written.
-    QTest::newRow("open for writing elsewhere") << "writer" << "Cannot open file text.dat.";
+    QTest::newRow("open for writing elsewhere") << "writer"
+                                                << "Cannot open file text.dat.";
 }
 
 void TestPages::unreadableText()
@@ -375,7 +391,8 @@ void TestPages::unreadableText()
     if (kind == QLatin1String("directory")) QVERIFY(QDir().mkdir(path));
     if (kind == QLatin1String("fifo")) QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
     if (kind == QLatin1String("device")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
-    if (kind == QLatin1String("huge")) wizard.folder.write(QStringLiteral("text.dat"), QByteArray(17 * 1024 * 1024, 'a'));
+    if (kind == QLatin1String("huge"))
+        wizard.folder.write(QStringLiteral("text.dat"), QByteArray(17 * 1024 * 1024, 'a'));
     QFile writer(path);
     if (kind == QLatin1String("writer")) QVERIFY(writer.open(QIODevice::WriteOnly));
 

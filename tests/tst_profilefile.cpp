@@ -25,13 +25,17 @@ QByteArray Unescape(const QByteArray& field)
             continue;
         }
         const char c = field[++i];
-        if (c == 't') out += '\t';
-        else if (c == 'r') out += '\r';
-        else if (c == 'n') out += '\n';
+        if (c == 't')
+            out += '\t';
+        else if (c == 'r')
+            out += '\r';
+        else if (c == 'n')
+            out += '\n';
         else if (c == 'x') {
             out += static_cast<char>(field.mid(i + 1, 2).toInt(nullptr, 16));
             i += 2;
-        } else out += c;
+        } else
+            out += c;
     }
     return out;
 }
@@ -116,23 +120,29 @@ void TestProfileFile::lookups_data()
     QTest::addColumn<QByteArray>("want");
 
     const QByteArray settings = "[Info]\r\nWindowTitle=Acme Station 5\r\n";
-    QTest::newRow("title") << settings << QByteArray("Info") << QByteArray("WindowTitle") << QByteArray("Acme Station 5");
+    QTest::newRow("title") << settings << QByteArray("Info") << QByteArray("WindowTitle")
+                           << QByteArray("Acme Station 5");
     QTest::newRow("lower-case section and key in the file")
-        << QByteArray("[info]\nwindowtitle=lower\n") << QByteArray("Info") << QByteArray("WindowTitle") << QByteArray("lower");
-    QTest::newRow("upper-case section in the file")
-        << QByteArray("[INFO]\nWINDOWTITLE=upper\n") << QByteArray("Info") << QByteArray("WindowTitle") << QByteArray("upper");
+        << QByteArray("[info]\nwindowtitle=lower\n") << QByteArray("Info") << QByteArray("WindowTitle")
+        << QByteArray("lower");
+    QTest::newRow("upper-case section in the file") << QByteArray("[INFO]\nWINDOWTITLE=upper\n") << QByteArray("Info")
+                                                    << QByteArray("WindowTitle") << QByteArray("upper");
     QTest::newRow("empty value is not the default")
         << QByteArray("[Info]\nWindowTitle=\n") << QByteArray("Info") << QByteArray("WindowTitle") << QByteArray("");
-    QTest::newRow("missing section") << settings << QByteArray("Other") << QByteArray("WindowTitle") << QByteArray("dflt");
+    QTest::newRow("missing section") << settings << QByteArray("Other") << QByteArray("WindowTitle")
+                                     << QByteArray("dflt");
     QTest::newRow("missing key") << settings << QByteArray("Info") << QByteArray("Title") << QByteArray("dflt");
-    QTest::newRow("empty key name, none in the file") << settings << QByteArray("Info") << QByteArray("") << QByteArray("dflt");
-    QTest::newRow("empty key name, one in the file")
-        << QByteArray("[COMMON]\n=for no name\n") << QByteArray("COMMON") << QByteArray("") << QByteArray("for no name");
-    QTest::newRow("empty section name") << settings << QByteArray("") << QByteArray("WindowTitle") << QByteArray("dflt");
-    QTest::newRow("3000 characters come back as 2047")
-        << QByteArray("[S]\nk=" + QByteArray(3000, 'x') + "\n") << QByteArray("S") << QByteArray("k") << QByteArray(2047, 'x');
+    QTest::newRow("empty key name, none in the file")
+        << settings << QByteArray("Info") << QByteArray("") << QByteArray("dflt");
+    QTest::newRow("empty key name, one in the file") << QByteArray("[COMMON]\n=for no name\n") << QByteArray("COMMON")
+                                                     << QByteArray("") << QByteArray("for no name");
+    QTest::newRow("empty section name") << settings << QByteArray("") << QByteArray("WindowTitle")
+                                        << QByteArray("dflt");
+    QTest::newRow("3000 characters come back as 2047") << QByteArray("[S]\nk=" + QByteArray(3000, 'x') + "\n")
+                                                       << QByteArray("S") << QByteArray("k") << QByteArray(2047, 'x');
     QTest::newRow("a value of 100000 characters is cut too")
-        << QByteArray("[S]\nk=" + QByteArray(100000, 'y')) << QByteArray("S") << QByteArray("k") << QByteArray(2047, 'y');
+        << QByteArray("[S]\nk=" + QByteArray(100000, 'y')) << QByteArray("S") << QByteArray("k")
+        << QByteArray(2047, 'y');
     QTest::newRow("vertical tab around a value is cut")
         << QByteArray("[S]\nk=\vv\v\n") << QByteArray("S") << QByteArray("k") << QByteArray("v");
     QTest::newRow("form feed around a value is cut")
@@ -143,10 +153,10 @@ void TestProfileFile::lookups_data()
         << QByteArray("[S]\nk=\xff\xfe\xc3(\n") << QByteArray("S") << QByteArray("k") << QByteArray("\xff\xfe\xc3(");
     QTest::newRow("NUL at the start of a line loses the line")
         << QByteArrayLiteral("[S]\n\0k=1\nk=2\n") << QByteArray("S") << QByteArray("k") << QByteArray("2");
-    QTest::newRow("UTF-16LE without a final line end")
-        << QByteArrayLiteral("\xff\xfe[\0S\0]\0\n\0k\0=\0\xe9\0") << QByteArray("S") << QByteArray("k") << QByteArray("\xc3\xa9");
-    QTest::newRow("UTF-16LE with an odd trailing byte")
-        << QByteArrayLiteral("\xff\xfe[\0S\0]\0\n\0k\0=\0v\0!") << QByteArray("S") << QByteArray("k") << QByteArray("v");
+    QTest::newRow("UTF-16LE without a final line end") << QByteArrayLiteral("\xff\xfe[\0S\0]\0\n\0k\0=\0\xe9\0")
+                                                       << QByteArray("S") << QByteArray("k") << QByteArray("\xc3\xa9");
+    QTest::newRow("UTF-16LE with an odd trailing byte") << QByteArrayLiteral("\xff\xfe[\0S\0]\0\n\0k\0=\0v\0!")
+                                                        << QByteArray("S") << QByteArray("k") << QByteArray("v");
 }
 
 void TestProfileFile::lookups()

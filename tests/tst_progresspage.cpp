@@ -1,8 +1,8 @@
+#include "tests/support/Pages.h"
+#include "tests/support/WizardRun.h"
 #include "wizard/BackGround.h"
 #include "wizard/FileCopy.h"
 #include "wizard/SetupState.h"
-#include "tests/support/Pages.h"
-#include "tests/support/WizardRun.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,11 +35,14 @@ QStringList LogOfARun(WizardRun& wizard, const char* radio, const std::function<
     User user;
     GoToProgressPage(user, radio);
     QStringList log;
-    user.on(kProgress, [&](QWidget* page) {
-        log = LogOf(page);
-        if (check) check(page);
-        page->close();
-    }, ExitEnabled);
+    user.on(
+        kProgress,
+        [&](QWidget* page) {
+            log = LogOf(page);
+            if (check) check(page);
+            page->close();
+        },
+        ExitEnabled);
     if (wizard.run() != 0) qFatal("the wizard's exit code is not 0");
     return log;
 }
@@ -138,7 +141,8 @@ void TestProgressPage::exitIsEnabledOnlyAfterTheLastLine()
         Click(page, kStation);
         Click(page, kContinue);
     });
-    user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
+    user.on(
+        kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
     QCOMPARE(wizard.run(), 0);
     QCOMPARE(logWhenEnabled.size(), 8);
     QCOMPARE(logWhenEnabled.last(), kLastLogLine);
@@ -152,7 +156,8 @@ void TestProgressPage::exitShowsTheCompletionMessageThenEnds()
     boxes.onAsk = [&](const toolkit::MessageBoxRequest&) { pageOnScreenDuringMessage = FileCopyForm->isVisible(); };
     User user;
     GoToProgressPage(user, kAdministration);
-    user.on(kProgress, [](QWidget* page) { Click(page, kExit); }, ExitEnabled);
+    user.on(
+        kProgress, [](QWidget* page) { Click(page, kExit); }, ExitEnabled);
     QCOMPARE(wizard.run(), 0);
     QCOMPARE(boxes.asked.size(), 1);
     const toolkit::MessageBoxRequest& box = boxes.asked[0];
@@ -169,7 +174,8 @@ void TestProgressPage::closeBoxSkipsTheCompletionMessage()
     ScriptedBoxes boxes;
     User user;
     GoToProgressPage(user, kStation);
-    user.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
+    user.on(
+        kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
     QCOMPARE(wizard.run(), 0);
     QVERIFY(boxes.asked.isEmpty());
 }
@@ -180,7 +186,8 @@ void TestProgressPage::sequenceRunsOncePerShowing()
     User user;
     GoToProgressPage(user, kStation);
     // The real box: it takes the activation from the page and gives it back.
-    user.on(kProgress, [](QWidget* page) { Click(page, kExit); }, ExitEnabled);
+    user.on(
+        kProgress, [](QWidget* page) { Click(page, kExit); }, ExitEnabled);
     user.on(QStringLiteral("MessageBox"), [](QWidget* box) { PressKey(box, Qt::Key_Escape); });
     QCOMPARE(wizard.run(), 0);
     QVERIFY(user.finished());
@@ -189,7 +196,8 @@ void TestProgressPage::sequenceRunsOncePerShowing()
 
     // A second showing runs the sequence a second time: it has no guard.
     User again;
-    again.on(kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
+    again.on(
+        kProgress, [](QWidget* page) { page->close(); }, ExitEnabled);
     FileCopyForm->ShowModal();
     QCOMPARE(LogOf(FileCopyForm).count(kLastLogLine), 2);
 }
@@ -203,14 +211,18 @@ void TestProgressPage::aPageOfItsOwnRunsItsOwnLog()
     QVERIFY(!FileCopyForm);
     User user;
     QStringList log;
-    user.on(kProgress, [&](QWidget* window) {
-        log = LogOf(window);
-        window->close();
-    }, ExitEnabled);
+    user.on(
+        kProgress,
+        [&](QWidget* window) {
+            log = LogOf(window);
+            window->close();
+        },
+        ExitEnabled);
     page->ShowModal();
     QVERIFY(user.finished());
-    QCOMPARE(log, Fixed(wizard.folder.filePath(QStringLiteral("install.dat")),
-                        {"core,Core files", "Copied to C:\\Fleet", "help,Help files", "none"}));
+    QCOMPARE(log,
+             Fixed(wizard.folder.filePath(QStringLiteral("install.dat")),
+                   {"core,Core files", "Copied to C:\\Fleet", "help,Help files", "none"}));
 }
 
 void TestProgressPage::unusableScriptIsAnEmptyScript_data()
@@ -242,8 +254,7 @@ void TestProgressPage::oddScriptContents_data()
                                << QStringList{"a,b", "A"};
     QTest::newRow("invalid UTF-8") << QByteArray("[POST]\ninstall1=\xff,\xfe\n")
                                    << QStringList{QString::fromUtf8("\xff,\xfe"), "none"};
-    QTest::newRow("binary junk") << QByteArray("\x01\x02\x03[POST\x7f\ninstall1=\x80\x81\n")
-                                 << QStringList{};
+    QTest::newRow("binary junk") << QByteArray("\x01\x02\x03[POST\x7f\ninstall1=\x80\x81\n") << QStringList{};
 }
 
 void TestProgressPage::oddScriptContents()
@@ -261,7 +272,8 @@ void TestProgressPage::aMillionEntriesComplete()
     constexpr int kEntries = 1000000;
     QByteArray script = "[POST]\n";
     script.reserve(40 * kEntries);
-    for (int n = 1; n <= kEntries; ++n) script += "install" + QByteArray::number(n) + "=e" + QByteArray::number(n % 7) + ",x\n";
+    for (int n = 1; n <= kEntries; ++n)
+        script += "install" + QByteArray::number(n) + "=e" + QByteArray::number(n % 7) + ",x\n";
     script += "[COMMON]\ne0=zero\n";
     wizard.folder.write(QStringLiteral("install.dat"), script);
     script.clear();

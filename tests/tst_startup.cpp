@@ -1,6 +1,6 @@
-#include "wizard/BackGround.h"
 #include "tests/support/Pages.h"
 #include "tests/support/WizardRun.h"
+#include "wizard/BackGround.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -27,8 +27,8 @@ void TestStartup::titleFromSettings_data()
     QTest::newRow("empty value gives empty captions") << QByteArray("[Info]\nWindowTitle=\n") << "";
     QTest::newRow("lower-case section and key") << QByteArray("[info]\nwindowtitle=lower\n") << "lower";
     QTest::newRow("UTF-8 title") << QByteArray("[Info]\nWindowTitle=Caf\xc3\xa9\n") << QString::fromUtf8("Caf\xc3\xa9");
-    QTest::newRow("cut at 2047 characters") << QByteArray("[Info]\nWindowTitle=" + QByteArray(3000, 'T') + "\n")
-                                            << QString(2047, QLatin1Char('T'));
+    QTest::newRow("cut at 2047 characters")
+        << QByteArray("[Info]\nWindowTitle=" + QByteArray(3000, 'T') + "\n") << QString(2047, QLatin1Char('T'));
 }
 
 void TestStartup::titleFromSettings()
@@ -36,8 +36,10 @@ void TestStartup::titleFromSettings()
     QFETCH(QByteArray, settings);
     QFETCH(QString, title);
     WizardRun wizard;
-    if (settings.isEmpty()) QVERIFY(QFile::remove(wizard.folder.filePath(QStringLiteral("settings.dat"))));
-    else wizard.folder.write(QStringLiteral("settings.dat"), settings);
+    if (settings.isEmpty())
+        QVERIFY(QFile::remove(wizard.folder.filePath(QStringLiteral("settings.dat"))));
+    else
+        wizard.folder.write(QStringLiteral("settings.dat"), settings);
 
     User user;
     QStringList captions;

@@ -1,9 +1,9 @@
+#include "tests/support/Harness.h"
 #include "toolkit/Application.h"
 #include "toolkit/Errors.h"
 #include "toolkit/ExecutablePath.h"
 #include "toolkit/Form.h"
 #include "toolkit/MessageBoxes.h"
-#include "tests/support/Harness.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +35,10 @@ public:
         auto* choice = new QRadioButton(QStringLiteral("&Red"), this);
         choice->setObjectName(QStringLiteral("Red"));
         choice->setGeometry(10, 10, 100, 17);
-        connect(go, &QPushButton::clicked, this, [this] { ++goClicks; Close(); });
+        connect(go, &QPushButton::clicked, this, [this] {
+            ++goClicks;
+            Close();
+        });
         connect(stop, &QPushButton::clicked, this, [this] { ++stopClicks; });
     }
     int activations = 0;
@@ -112,13 +115,20 @@ void TestToolkit::title_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/opt/x/Setup" << "Setup";
-    QTest::newRow("upper case with extension") << "/opt/x/SETUP.BIN" << "Setup";
-    QTest::newRow("renamed") << "MYSETUP.run" << "Mysetup";
-    QTest::newRow("lower-case first letter stays") << "/a/setup" << "setup";
-    QTest::newRow("cut at the first full stop") << "/a/Inst.Wiz.exe" << "Inst";
-    QTest::newRow("full stop first") << "/a/.Setup" << "";
-    QTest::newRow("full stop in the folder only") << "/a.b/SETUP" << "Setup";
+    QTest::newRow("plain") << "/opt/x/Setup"
+                           << "Setup";
+    QTest::newRow("upper case with extension") << "/opt/x/SETUP.BIN"
+                                               << "Setup";
+    QTest::newRow("renamed") << "MYSETUP.run"
+                             << "Mysetup";
+    QTest::newRow("lower-case first letter stays") << "/a/setup"
+                                                   << "setup";
+    QTest::newRow("cut at the first full stop") << "/a/Inst.Wiz.exe"
+                                                << "Inst";
+    QTest::newRow("full stop first") << "/a/.Setup"
+                                     << "";
+    QTest::newRow("full stop in the folder only") << "/a.b/SETUP"
+                                                  << "Setup";
 }
 
 void TestToolkit::title()
@@ -132,15 +142,23 @@ void TestToolkit::errorBoxText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Cannot open file text.dat" << "Cannot open file text.dat.";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("slash sorts after") << "a/" << "a/.";
-    QTest::newRow("digit sorts after") << "code 7" << "code 7.";
-    QTest::newRow("hyphen sorts before") << "a-" << "a-";
-    QTest::newRow("exclamation sorts before") << "Stop!" << "Stop!";
-    QTest::newRow("space sorts before") << "a " << "a ";
+    QTest::newRow("letter") << "Cannot open file text.dat"
+                            << "Cannot open file text.dat.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("slash sorts after") << "a/"
+                                       << "a/.";
+    QTest::newRow("digit sorts after") << "code 7"
+                                       << "code 7.";
+    QTest::newRow("hyphen sorts before") << "a-"
+                                         << "a-";
+    QTest::newRow("exclamation sorts before") << "Stop!"
+                                              << "Stop!";
+    QTest::newRow("space sorts before") << "a "
+                                        << "a ";
     QTest::newRow("accented letter") << QString::fromUtf8("caf\xc3\xa9") << QString::fromUtf8("caf\xc3\xa9.");
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestToolkit::errorBoxText()
@@ -205,8 +223,10 @@ void TestToolkit::confirmationBox()
         QVERIFY2(yes->mapToGlobal(QPoint()).x() < no->mapToGlobal(QPoint()).x(), "Yes stands before No");
         QCOMPARE(box->defaultButton(), yes);
         QTRY_COMPARE(QApplication::focusWidget(), yes);
-        if (closeBox) box->close();
-        else PressKey(box, key, Qt::KeyboardModifiers(modifiers));
+        if (closeBox)
+            box->close();
+        else
+            PressKey(box, key, Qt::KeyboardModifiers(modifiers));
     });
     QCOMPARE(int(Confirm(QStringLiteral("Are you sure you want to exit?"))), answer);
     QVERIFY(looked);

@@ -56,8 +56,7 @@ QString ErrorBoxText(const QString& message)
 
 void TApplication::ShowException(const std::exception& error) const
 {
-    ShowMessageBox({MessageBoxKind::Error, title_, ErrorBoxText(QString::fromLocal8Bit(error.what())),
-                    {Answer::Ok}});
+    ShowMessageBox({MessageBoxKind::Error, title_, ErrorBoxText(QString::fromLocal8Bit(error.what())), {Answer::Ok}});
 }
 
 }  // namespace toolkit

@@ -26,8 +26,7 @@ public:
     const QString& Title() const { return title_; }
 
     // Creates a window owned by this object and runs its creation handler.
-    template <class Form>
-    Form* CreateForm()
+    template <class Form> Form* CreateForm()
     {
         auto* form = new Form();
         Adopt(form);

@@ -52,7 +52,8 @@ void TForm::ShowModal()
 void TForm::CentreOnScreen()
 {
     QRect frame(QPoint(), size());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) frame.moveCenter(screen->availableGeometry().center());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        frame.moveCenter(screen->availableGeometry().center());
     move(frame.topLeft());
 }
 

@@ -52,9 +52,12 @@ protected:
 QMessageBox::Icon IconFor(MessageBoxKind kind)
 {
     switch (kind) {
-    case MessageBoxKind::Plain: return QMessageBox::NoIcon;
-    case MessageBoxKind::Error: return QMessageBox::Critical;
-    case MessageBoxKind::Confirmation: return QMessageBox::Question;
+    case MessageBoxKind::Plain:
+        return QMessageBox::NoIcon;
+    case MessageBoxKind::Error:
+        return QMessageBox::Critical;
+    case MessageBoxKind::Confirmation:
+        return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -64,7 +67,7 @@ Answer ShowOnScreen(const MessageBoxRequest& request)
     Box box(IconFor(request.kind), request.caption, request.text, QMessageBox::NoButton,
             QApplication::activeModalWidget());
     box.setObjectName(request.kind == MessageBoxKind::Confirmation ? QStringLiteral("ConfirmationBox")
-                      : request.kind == MessageBoxKind::Error      ? QStringLiteral("ErrorBox")
+                          : request.kind == MessageBoxKind::Error  ? QStringLiteral("ErrorBox")
                                                                    : QStringLiteral("MessageBox"));
     auto* order = new WindowsButtonOrder;
     order->setParent(&box);
@@ -96,10 +99,14 @@ Answer ShowOnScreen(const MessageBoxRequest& request)
 const char* NameOf(Answer answer)
 {
     switch (answer) {
-    case Answer::Ok: return "Ok";
-    case Answer::Yes: return "Yes";
-    case Answer::No: return "No";
-    case Answer::Cancel: return "Cancel";
+    case Answer::Ok:
+        return "Ok";
+    case Answer::Yes:
+        return "Yes";
+    case Answer::No:
+        return "No";
+    case Answer::Cancel:
+        return "Cancel";
     }
     return "?";
 }
@@ -111,15 +118,15 @@ Answer ShowMessageBox(const MessageBoxRequest& request)
     if (!Script()) return ShowOnScreen(request);
     const Answer answer = Script()(request);
     if (!request.offered.contains(answer))
-        qFatal("Scripted answer %s is not offered by the box \"%s\": %s", NameOf(answer),
-               qPrintable(request.caption), qPrintable(request.text));
+        qFatal("Scripted answer %s is not offered by the box \"%s\": %s", NameOf(answer), qPrintable(request.caption),
+               qPrintable(request.text));
     return answer;
 }
 
 Answer Confirm(const QString& text)
 {
-    return ShowMessageBox({MessageBoxKind::Confirmation, QStringLiteral("Confirm"), text,
-                           {Answer::Yes, Answer::No, Answer::Cancel}});
+    return ShowMessageBox(
+        {MessageBoxKind::Confirmation, QStringLiteral("Confirm"), text, {Answer::Yes, Answer::No, Answer::Cancel}});
 }
 
 void ShowMessage(const QString& text)
@@ -127,9 +134,6 @@ void ShowMessage(const QString& text)
     ShowMessageBox({MessageBoxKind::Plain, Application ? Application->Title() : QString(), text, {Answer::Ok}});
 }
 
-MessageBoxScript SetMessageBoxScript(MessageBoxScript script)
-{
-    return std::exchange(Script(), std::move(script));
-}
+MessageBoxScript SetMessageBoxScript(MessageBoxScript script) { return std::exchange(Script(), std::move(script)); }
 
 }  // namespace toolkit

@@ -10,8 +10,8 @@ namespace toolkit {
 enum class Answer { Ok, Yes, No, Cancel };
 
 enum class MessageBoxKind {
-    Plain,         // no icon, one OK
-    Error,         // error icon, one OK
+    Plain,  // no icon, one OK
+    Error,  // error icon, one OK
     Confirmation,  // question icon, Yes then No; Escape answers No, the close box Cancel
 };
 

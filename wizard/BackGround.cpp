@@ -2,8 +2,8 @@
 
 #include "ui_BackGround.h"
 
-#include "toolkit/Application.h"
 #include "setupfiles/ProfileFile.h"
+#include "toolkit/Application.h"
 
 QPointer<TBackgroundForm> BackgroundForm;
 

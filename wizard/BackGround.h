@@ -10,7 +10,9 @@
 
 #include <memory>
 
-namespace Ui { class TBackgroundForm; }
+namespace Ui {
+class TBackgroundForm;
+}
 
 // The navy window that covers the screen behind the pages. Creating it reads
 // the settings, so it is created before any page.

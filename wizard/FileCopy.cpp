@@ -2,11 +2,11 @@
 
 #include "ui_FileCopy.h"
 
-#include "toolkit/Application.h"
-#include "wizard/SetupState.h"
 #include "setupfiles/InstallScript.h"
-#include "toolkit/MessageBoxes.h"
 #include "setupfiles/ProfileFile.h"
+#include "toolkit/Application.h"
+#include "toolkit/MessageBoxes.h"
+#include "wizard/SetupState.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

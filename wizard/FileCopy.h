@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 
-namespace Ui { class TFileCopyForm; }
+namespace Ui {
+class TFileCopyForm;
+}
 
 class TFileCopyForm : public toolkit::TForm {
     Q_OBJECT

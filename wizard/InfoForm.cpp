@@ -3,14 +3,13 @@
 #include "ui_InfoForm.h"
 
 #include "toolkit/Application.h"
-#include "wizard/SetupState.h"
-#include "wizard/ExitConfirmation.h"
 #include "toolkit/TextFile.h"
+#include "wizard/ExitConfirmation.h"
+#include "wizard/SetupState.h"
 
 QPointer<TInstallationInformationForm> InstallationInformationForm;
 
-TInstallationInformationForm::TInstallationInformationForm()
-    : ui(std::make_unique<Ui::TInstallationInformationForm>())
+TInstallationInformationForm::TInstallationInformationForm() : ui(std::make_unique<Ui::TInstallationInformationForm>())
 {
     ui->setupUi(this);
     connect(ui->Button1, &QPushButton::clicked, this, &TInstallationInformationForm::Button1Click);

@@ -6,7 +6,9 @@
 
 #include <memory>
 
-namespace Ui { class TInstallationInformationForm; }
+namespace Ui {
+class TInstallationInformationForm;
+}
 
 // First page: shows text.dat, with Continue and Exit.
 class TInstallationInformationForm : public toolkit::TForm {

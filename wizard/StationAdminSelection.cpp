@@ -2,8 +2,8 @@
 
 #include "ui_StationAdminSelection.h"
 
-#include "wizard/SetupState.h"
 #include "wizard/ExitConfirmation.h"
+#include "wizard/SetupState.h"
 
 QPointer<TInstallationTypeSelectionForm> InstallationTypeSelectionForm;
 

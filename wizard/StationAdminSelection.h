@@ -6,7 +6,9 @@
 
 #include <memory>
 
-namespace Ui { class TInstallationTypeSelectionForm; }
+namespace Ui {
+class TInstallationTypeSelectionForm;
+}
 
 // Second page: the station or the administration software.
 class TInstallationTypeSelectionForm : public toolkit::TForm {

@@ -3,12 +3,12 @@
 // The wizard's windows and controls as the tests name them: object names are
 // the tests' handle on the pages, spelled once here.
 
+#include "tests/support/Harness.h"
+
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
-
-#include "tests/support/Harness.h"
 
 inline const QString kBackground = QStringLiteral("BackgroundForm");
 inline const QString kInfo = QStringLiteral("InstallationInformationForm");

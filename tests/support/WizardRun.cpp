@@ -1,7 +1,7 @@
 #include "tests/support/WizardRun.h"
 
-#include "wizard/SetupState.h"
 #include "wizard/SetupProgram.h"
+#include "wizard/SetupState.h"
 
 #include <QDir>
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tests/support/Harness.h"
-
 #include "toolkit/Application.h"
 
 #include <QString>
@@ -31,5 +30,5 @@ private:
 // The example data files of the typical run.
 inline const QByteArray kSettings = "[Info]\r\nWindowTitle=Fleet Setup\r\n";
 inline const QByteArray kText = "Welcome.\r\n\r\nPress Continue.\r\n";
-inline const QByteArray kScript =
-    "[POST]\r\ninstall1=core,Core files\r\ninstall2=help,Help files\r\n[COMMON]\r\ncore=Copied to C:\\Fleet\r\n";
+inline const QByteArray kScript
+    = "[POST]\r\ninstall1=core,Core files\r\ninstall2=help,Help files\r\n[COMMON]\r\ncore=Copied to C:\\Fleet\r\n";
