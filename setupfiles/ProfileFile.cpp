@@ -48,6 +48,10 @@ std::string Lookup(const ParsedProfile* profile, std::string_view section, std::
                    std::string_view defaultValue)
 {
     const auto value = profile ? profile->Find(TrimSpaces(section), TrimSpaces(key)) : std::nullopt;
+    if (!value) {
+        // The service gives the default without its trailing spaces.
+        while (!defaultValue.empty() && defaultValue.back() == ' ') defaultValue.remove_suffix(1);
+    }
     return std::string(value.value_or(defaultValue).substr(0, ProfileFile::kMaxValueLength));
 }
 

@@ -36,8 +36,9 @@ private:
     std::unordered_map<std::string_view, Section, FoldedHash, FoldedEqual> sections_;
 };
 
-// A file with a UTF-16 byte-order mark, converted to the locale's 8-bit
-// encoding; a UTF-8 mark is dropped; anything else is returned unchanged.
+// A file with a UTF-16 byte-order mark, converted to UTF-8 (the encoding
+// the screen reads data-file text in); a UTF-8 mark is dropped; anything
+// else is returned unchanged.
 std::string DecodeProfileText(std::string bytes);
 
 }  // namespace setupfiles

@@ -252,8 +252,10 @@ void TestProgressPage::oddScriptContents_data()
         << QByteArray("[POST]\ninstall1=" + QByteArray(3000, 'x') + "\n") << QStringList{QString(2047, 'x'), "none"};
     QTest::newRow("NUL bytes") << QByteArrayLiteral("[POST]\ninstall1=a,b\0junk\n[COMMON]\na=A\0B\n")
                                << QStringList{"a,b", "A"};
-    QTest::newRow("invalid UTF-8") << QByteArray("[POST]\ninstall1=\xff,\xfe\n")
-                                   << QStringList{QString::fromUtf8("\xff,\xfe"), "none"};
+    QTest::newRow("Windows-1252") << QByteArray("[POST]\ninstall1=\xff,\xfe\n[COMMON]\n\xff=Caf\xe9 \x80\n")
+                                  << QStringList{u"ÿ,þ"_qs, u"Café €"_qs};
+    QTest::newRow("UTF-8 and Windows-1252 lines")
+        << QByteArray("[POST]\ninstall1=a,caf\xc3\xa9\n[COMMON]\na=caf\xe9\n") << QStringList{u"a,café"_qs, u"café"_qs};
     QTest::newRow("binary junk") << QByteArray("\x01\x02\x03[POST\x7f\ninstall1=\x80\x81\n") << QStringList{};
 }
 

@@ -26,6 +26,12 @@ void TestStartup::titleFromSettings_data()
     QTest::newRow("no WindowTitle key") << QByteArray("[Info]\nTitle=x\n") << "Install.";
     QTest::newRow("empty value gives empty captions") << QByteArray("[Info]\nWindowTitle=\n") << "";
     QTest::newRow("lower-case section and key") << QByteArray("[info]\nwindowtitle=lower\n") << "lower";
+    QTest::newRow("Windows-1252 title") << QByteArray("[Info]\nWindowTitle=Installation de Caf\xe9 Soci\xe9t\xe9\n")
+                                        << u"Installation de Café Société"_qs;
+    QByteArray utf16 = "\xFF\xFE";  // as Windows Notepad saves "Unicode"
+    for (const char16_t unit : std::u16string_view(u"[Info]\r\nWindowTitle=Café Ω\r\n"))
+        utf16 += QByteArray(1, static_cast<char>(unit & 0xFF)) + static_cast<char>(unit >> 8);
+    QTest::newRow("UTF-16 settings") << utf16 << u"Café Ω"_qs;
     QTest::newRow("UTF-8 title") << QByteArray("[Info]\nWindowTitle=Caf\xc3\xa9\n") << QString::fromUtf8("Caf\xc3\xa9");
     QTest::newRow("cut at 2047 characters")
         << QByteArray("[Info]\nWindowTitle=" + QByteArray(3000, 'T') + "\n") << QString(2047, QLatin1Char('T'));

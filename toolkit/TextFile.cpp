@@ -1,6 +1,7 @@
 #include "toolkit/TextFile.h"
 
 #include "setupfiles/RegularFile.h"
+#include "setupfiles/TextEncoding.h"
 #include "toolkit/Errors.h"
 
 #include <QPlainTextEdit>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <optional>
 
 namespace toolkit {
@@ -55,7 +55,11 @@ private:
     struct sigaction savedSigio_ {};
 };
 
-// The file's bytes up to the first NUL.
+// Enough bytes to tell that a text is over the capacity: no encoding takes
+// more than three bytes for one code unit of the text box.
+constexpr size_t kMostBytesRead = 3 * kTextBoxCapacity + 3;
+
+// The file's bytes, up to the first NUL byte where that ends the text.
 std::string ReadTextFile(const std::string& fileName)
 {
     const std::optional<setupfiles::RegularFile> file = setupfiles::RegularFile::Open(fileName);
@@ -63,37 +67,28 @@ std::string ReadTextFile(const std::string& fileName)
     const ReadLease lease(file->Descriptor());
     if (lease.openForWriting()) throw FileOpenError(fileName);
 
-    // Nothing after the first NUL is shown, so reading stops there.
-    std::string text;
-    text.reserve(std::min(static_cast<size_t>(file->Identity().size), kTextBoxCapacity + 1));
-    bool overCapacity = false;
+    std::string bytes;
+    bytes.reserve(std::min(static_cast<size_t>(file->Identity().size), kMostBytesRead + 1));
     const bool read = file->Read([&](std::string_view chunk) {
-        const size_t nul = chunk.find('\0');
-        text.append(chunk.substr(0, nul));
-        overCapacity = text.size() > kTextBoxCapacity;
-        return nul == std::string_view::npos && !overCapacity;
+        bytes.append(chunk.substr(0, kMostBytesRead + 1 - bytes.size()));
+        const setupfiles::TextEncoding encoding = setupfiles::EncodingMarked(bytes);
+        // In UTF-16 a zero byte is half of many a character; elsewhere it is NUL.
+        const bool wide
+            = encoding == setupfiles::TextEncoding::Utf16LE || encoding == setupfiles::TextEncoding::Utf16BE;
+        if (!wide && chunk.find('\0') != std::string_view::npos) return false;
+        return bytes.size() <= kMostBytesRead;
     });
     if (!read) throw FileOpenError(fileName);
-    if (overCapacity) throw TextCapacityError();
-    return text;
+    return bytes;
 }
 
 }  // namespace
 
 void LoadTextFile(QPlainTextEdit* textBox, const std::string& fileName)
 {
-    const std::string bytes = ReadTextFile(fileName);
-    std::string text;
-    text.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r') {
-            text += '\n';
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        } else {
-            text += bytes[i];
-        }
-    }
-    textBox->setPlainText(QString::fromLocal8Bit(text));
+    const std::string text = setupfiles::DecodeTextFile(ReadTextFile(fileName), setupfiles::UserWindowsCodePage());
+    if (setupfiles::Utf16Length(text) > kTextBoxCapacity) throw TextCapacityError();
+    textBox->setPlainText(QString::fromUtf8(text));
 }
 
 }  // namespace toolkit

@@ -7,11 +7,14 @@ class QPlainTextEdit;
 
 namespace toolkit {
 
-// The most text a text box takes, in bytes; a larger text is refused whole.
+// The most text a text box takes, in UTF-16 code units (characters, for text
+// without emoji and the like); a larger text is refused whole.
 inline constexpr size_t kTextBoxCapacity = 16 * 1024 * 1024;
 
-// Replaces the text box's lines with the file's text: read whole, byte for
-// byte, every CR LF, lone CR and lone LF one line break, up to the first NUL.
+// Replaces the text box's lines with the file's text as
+// setupfiles::DecodeTextFile reads it: in the encoding its byte-order mark
+// names, else as data-file text; up to the first NUL character; every CR LF,
+// lone CR and lone LF one line break.
 // While it is read, a read lease keeps other processes from opening it for
 // writing where the system grants one (to the file's owner, on file systems
 // with leases), and a file that such a lease finds open for writing elsewhere

@@ -4,7 +4,9 @@
 
 #include "setupfiles/InstallScript.h"
 #include "setupfiles/ProfileFile.h"
+#include "setupfiles/TextEncoding.h"
 #include "toolkit/Application.h"
+#include "toolkit/DataText.h"
 #include "toolkit/MessageBoxes.h"
 #include "wizard/SetupState.h"
 
@@ -25,7 +27,7 @@ TFileCopyForm::TFileCopyForm() : ui(std::make_unique<Ui::TFileCopyForm>())
 
 TFileCopyForm::~TFileCopyForm() = default;
 
-void TFileCopyForm::FormCreate() { setWindowTitle(QString::fromLocal8Bit(WindowTitle)); }
+void TFileCopyForm::FormCreate() { setWindowTitle(toolkit::FromDataText(WindowTitle)); }
 
 void TFileCopyForm::FormActivate() { RunInstallSequence(); }
 
@@ -38,7 +40,7 @@ void TFileCopyForm::Button2Click()
 
 void TFileCopyForm::AppendLog(const std::string& line)
 {
-    pendingLog_ += line;
+    setupfiles::AppendDataText(pendingLog_, line, codePage_);
     pendingLog_ += '\n';
     // Large chunks: the text waiting here would otherwise double the log's memory.
     if (pendingLog_.size() >= kLogChunkBytes) FlushLog();
@@ -48,12 +50,13 @@ void TFileCopyForm::FlushLog()
 {
     if (pendingLog_.empty()) return;
     pendingLog_.pop_back();  // each insertion starts its own line
-    ui->Memo1->appendPlainText(QString::fromLocal8Bit(pendingLog_));
+    ui->Memo1->appendPlainText(QString::fromStdString(pendingLog_));
     pendingLog_.clear();  // keeps its room for the next chunk
 }
 
 void TFileCopyForm::RunInstallSequence()
 {
+    codePage_ = setupfiles::UserWindowsCodePage();
     CopyFilesStep();
     UpdateRegistryStep();
     UpdateStartMenuStep();

@@ -35,14 +35,15 @@ private:
     void UpdateStartMenuStep();
     void Button2Click();
 
-    // Adds a line at the end of the log. Lines gather and go into the text
+    // Adds a line of data-file text at the end of the log. Lines gather and go into the text
     // box in large chunks, the rest at FlushLog: nothing is painted while
     // the sequence runs, and a line at a time would cost fifteen times more.
     void AppendLog(const std::string& line);
     void FlushLog();
 
     std::unique_ptr<Ui::TFileCopyForm> ui;
-    std::string pendingLog_;
+    std::string pendingLog_;  // UTF-8
+    std::string codePage_;  // of data-file text that is not UTF-8
 };
 
 extern QPointer<TFileCopyForm> FileCopyForm;

@@ -3,6 +3,7 @@
 #include "ui_InfoForm.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/DataText.h"
 #include "toolkit/TextFile.h"
 #include "wizard/ExitConfirmation.h"
 #include "wizard/SetupState.h"
@@ -25,7 +26,7 @@ void TInstallationInformationForm::FormCreate()
     toolkit::LoadTextFile(ui->Memo1, "text.dat");
     // Only after the text loaded: a failed load skips the rest of this
     // handler, and the page keeps the caption from its form's name.
-    setWindowTitle(QString::fromLocal8Bit(WindowTitle));
+    setWindowTitle(toolkit::FromDataText(WindowTitle));
 }
 
 void TInstallationInformationForm::Button1Click() { Close(); }

@@ -2,6 +2,7 @@
 
 #include "ui_StationAdminSelection.h"
 
+#include "toolkit/DataText.h"
 #include "wizard/ExitConfirmation.h"
 #include "wizard/SetupState.h"
 
@@ -24,7 +25,7 @@ TInstallationTypeSelectionForm::TInstallationTypeSelectionForm()
 
 TInstallationTypeSelectionForm::~TInstallationTypeSelectionForm() = default;
 
-void TInstallationTypeSelectionForm::FormCreate() { setWindowTitle(QString::fromLocal8Bit(WindowTitle)); }
+void TInstallationTypeSelectionForm::FormCreate() { setWindowTitle(toolkit::FromDataText(WindowTitle)); }
 
 bool TInstallationTypeSelectionForm::focusNextPrevChild(bool next)
 {

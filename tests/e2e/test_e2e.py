@@ -195,6 +195,27 @@ def case_other_current_directory(program, data):
         assert s.exit_code() == 0
 
 
+def case_files_written_on_windows(program, data):
+    """A Windows-1252 title, a text.dat saved as "Unicode" by Notepad and a
+    Windows-1252 script read as their authors wrote them."""
+    title = "Installation de Café Société"
+    files = {"settings.dat": b"[Info]\r\nWindowTitle=Installation de Caf\xe9 Soci\xe9t\xe9\r\n",
+             "text.dat": "\ufeffGrüße, don’t.\r\nЖ €".encode("utf-16-le"),
+             "install.dat": b"[POST]\r\ninstall1=caf\xe9,x\r\n[COMMON]\r\ncaf\xe9=\x80 5\r\n"}
+    with Session(program, data, files=files) as s:
+        info = info_page(s, title)
+        assert s.text(s.control(info, "Information")) == "Grüße, don’t.\nЖ €"
+        s.key("Return")
+        page = s.wait_window(title, "the installation type page", has=STATION)
+        choose(s, page, STATION)
+        s.key("Return")
+        page = s.wait_window(title, "the progress page", has="Installation log")
+        wait_until("Exit to be enabled", lambda: s.enabled(s.control(page, "Exit")))
+        assert s.text(s.control(page, "Installation log")) == expected_log(s.folder, ["café,x", "€ 5"])
+        s.close_window(title)
+        assert s.exit_code() == 0
+
+
 def case_close_box_of_each_page(program, data):
     with Session(program, data, files=FILES) as s:
         info_page(s)
