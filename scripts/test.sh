@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the wizard and passes every test: once as released, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then a bounded run of
+# each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh build test
@@ -21,3 +22,5 @@ run_suite build
 echo "== Sanitized build (ASan + UBSan)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSETUP_SANITIZE=ON
+echo "== Fuzzing, bounded (libFuzzer, ASan + UBSan)"
+scripts/fuzz.sh check

@@ -36,25 +36,6 @@ const ProfileFile::Snapshot* ProfileFile::Current() const
 
 namespace {
 
-// The service ignores spaces, and only spaces, around the names it is asked for.
-std::string_view TrimSpaces(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
-std::string Lookup(const ParsedProfile* profile, std::string_view section, std::string_view key,
-                   std::string_view defaultValue)
-{
-    const auto value = profile ? profile->Find(TrimSpaces(section), TrimSpaces(key)) : std::nullopt;
-    if (!value) {
-        // The service gives the default without its trailing spaces.
-        while (!defaultValue.empty() && defaultValue.back() == ' ') defaultValue.remove_suffix(1);
-    }
-    return std::string(value.value_or(defaultValue).substr(0, ProfileFile::kMaxValueLength));
-}
-
 // Beyond this many changes during one run, a file that keeps changing is
 // looked up one lookup at a time, so the run always ends.
 constexpr int kConsistentAttempts = 4;
@@ -65,14 +46,14 @@ std::string ProfileFile::ReadProfileString(std::string_view section, std::string
                                            std::string_view defaultValue) const
 {
     const Snapshot* snapshot = Current();
-    return Lookup(snapshot ? &snapshot->profile : nullptr, section, key, defaultValue);
+    return ParsedProfile::Lookup(snapshot ? &snapshot->profile : nullptr, section, key, defaultValue);
 }
 
 std::string ProfileFile::View::ReadProfileString(std::string_view section, std::string_view key,
                                                  std::string_view defaultValue) const
 {
     if (file_) return file_->ReadProfileString(section, key, defaultValue);
-    return Lookup(version_, section, key, defaultValue);
+    return ParsedProfile::Lookup(version_, section, key, defaultValue);
 }
 
 void ProfileFile::ReadConsistently(const std::function<void(const View&)>& reads) const

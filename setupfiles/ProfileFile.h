@@ -17,7 +17,7 @@ namespace setupfiles {
 class ProfileFile {
 public:
     // The longest value a lookup returns; a longer one is cut.
-    static constexpr size_t kMaxValueLength = 2047;
+    static constexpr size_t kMaxValueLength = ParsedProfile::kMaxValueLength;
 
     explicit ProfileFile(std::string fileName);
     ~ProfileFile();

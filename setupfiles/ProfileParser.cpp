@@ -31,6 +31,14 @@ std::string_view Unquote(std::string_view s)
     return s;
 }
 
+// The service ignores spaces, and only spaces, around the names it is asked for.
+std::string_view TrimSpaces(std::string_view s)
+{
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
 unsigned char Fold(char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
 
 }  // namespace
@@ -101,6 +109,17 @@ std::optional<std::string_view> ParsedProfile::Find(std::string_view section, st
     const auto k = s->second.find(key);
     if (k == s->second.end()) return std::nullopt;
     return k->second;
+}
+
+std::string ParsedProfile::Lookup(const ParsedProfile* profile, std::string_view section, std::string_view key,
+                                  std::string_view defaultValue)
+{
+    const auto value = profile ? profile->Find(TrimSpaces(section), TrimSpaces(key)) : std::nullopt;
+    if (!value) {
+        // The service gives the default without its trailing spaces.
+        while (!defaultValue.empty() && defaultValue.back() == ' ') defaultValue.remove_suffix(1);
+    }
+    return std::string(value.value_or(defaultValue).substr(0, kMaxValueLength));
 }
 
 }  // namespace setupfiles

@@ -29,6 +29,12 @@ public:
     // Empty when the section or the key is absent.
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
 
+    // The profile service's answer on this text (none: no file): the value,
+    // cut to kMaxValueLength, or the default without its trailing spaces.
+    static constexpr size_t kMaxValueLength = 2047;
+    static std::string Lookup(const ParsedProfile* profile, std::string_view section, std::string_view key,
+                              std::string_view defaultValue);
+
 private:
     // On the heap, so the views stay valid when the profile moves.
     std::unique_ptr<const std::string> text_;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace setupfiles {
@@ -45,7 +46,6 @@ void AppendWindows1252(std::string& out, std::string_view bytes)
     }
 }
 
-// One converter per code page, opened once: the log decodes line by line.
 class Converter {
 public:
     explicit Converter(const std::string& codePage) : codePage_(codePage), cd_(iconv_open("UTF-8", codePage.c_str())) {}
@@ -90,8 +90,11 @@ private:
 
 Converter& ConverterFor(const std::string& codePage)
 {
-    thread_local std::unique_ptr<Converter> converter;
-    if (!converter || converter->codePage() != codePage) converter = std::make_unique<Converter>(codePage);
+    // Kept open: opening one reads the system's converter tables, and the log
+    // decodes line by line.
+    thread_local std::map<std::string, std::unique_ptr<Converter>, std::less<>> converters;
+    auto& converter = converters[codePage];
+    if (!converter) converter = std::make_unique<Converter>(codePage);
     return *converter;
 }
 
