@@ -338,12 +338,17 @@ void TestPages::textFile_data()
     // Not UTF-8: read in the locale's Windows code page, 1252 for C.UTF-8.
     QTest::newRow("Windows-1252") << QByteArray("caf\xe9 \x80 don\x92t \xe0\xea") << u"café € don’t àê"_qs;
     QTest::newRow("Windows-1252, unassigned byte") << QByteArray("a\x81z") << u"a\uFFFDz"_qs;
-    QTest::newRow("UTF-8 with a mark") << QByteArray("\xEF\xBB\xBF" "caf\xc3\xa9\r\nx") << u"café\nx"_qs;
+    QTest::newRow("UTF-8 with a mark") << QByteArray("\xEF\xBB\xBF"
+                                                     "caf\xc3\xa9\r\nx")
+                                       << u"café\nx"_qs;
     QTest::newRow("UTF-16 LE with a mark") << Utf16(u"Grüße\r\nzwei\rdrei", false) << u"Grüße\nzwei\ndrei"_qs;
     QTest::newRow("UTF-16 BE with a mark") << Utf16(u"Grüße\nzwei", true) << u"Grüße\nzwei"_qs;
     QTest::newRow("UTF-16 ends at the first NUL character") << Utf16(u"shown\0hidden", false) << u"shown"_qs;
     QTest::newRow("UTF-16, an odd byte at the end") << Utf16(u"ab", false) + 'c' << u"ab"_qs;
-    QTest::newRow("UTF-16, a lone surrogate") << Utf16(u"a\xD800" u"b", false) << u"a\uFFFDb"_qs;
+    QTest::newRow("UTF-16, a lone surrogate") << Utf16(u"a\xD800"
+                                                       u"b",
+                                                       false)
+                                              << u"a\uFFFDb"_qs;
     QTest::newRow("UTF-16 mark alone") << QByteArray("\xFF\xFE") << u""_qs;
     QTest::newRow("long line") << QByteArray(100000, 'w') << QString(100000, QLatin1Char('w'));
 }

@@ -75,7 +75,8 @@ void TestTextEncoding::dataText_data()
     QTest::newRow("overlong UTF-8 is not UTF-8") << QByteArray("\xc0\xaf") << QByteArray("CP1252") << u"À¯"_qs;
     QTest::newRow("UTF-8 surrogate is not UTF-8")
         << QByteArray("\xed\xa0\x80") << QByteArray("CP1252") << u"í\u00a0\u20ac"_qs;
-    QTest::newRow("NUL bytes pass") << QByteArray("a\0b", 3) << QByteArray("CP1252") << QStringView(u"a\0b", 3).toString();
+    QTest::newRow("NUL bytes pass") << QByteArray("a\0b", 3) << QByteArray("CP1252")
+                                    << QStringView(u"a\0b", 3).toString();
 }
 
 void TestTextEncoding::dataText()
