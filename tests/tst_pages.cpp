@@ -1,5 +1,6 @@
 #include "tests/support/Pages.h"
 #include "tests/support/WizardRun.h"
+#include "toolkit/TextFile.h"
 #include "wizard/BackGround.h"
 #include "wizard/FileCopy.h"
 
@@ -402,6 +403,8 @@ void TestPages::unreadableText_data()
                             << "Cannot open file text.dat.";
     QTest::newRow("over the capacity") << "huge"
                                        << "Text exceeds memo capacity.";
+    QTest::newRow("UTF-16 over the capacity") << "huge UTF-16"
+                                              << "Text exceeds memo capacity.";
     // Another writer holds the file open: it may be half written.
     QTest::newRow("open for writing elsewhere") << "writer"
                                                 << "Cannot open file text.dat.";
@@ -419,6 +422,12 @@ void TestPages::unreadableText()
     if (kind == QLatin1String("device")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
     if (kind == QLatin1String("huge"))
         wizard.folder.write(QStringLiteral("text.dat"), QByteArray(17 * 1024 * 1024, 'a'));
+    if (kind == QLatin1String("huge UTF-16")) {
+        // One character past the capacity, two bytes each.
+        QByteArray bytes = "\xFF\xFE" + QByteArray(2 * (toolkit::kTextBoxCapacity + 1), 'a');
+        for (qsizetype i = 3; i < bytes.size(); i += 2) bytes[i] = '\0';
+        wizard.folder.write(QStringLiteral("text.dat"), bytes);
+    }
     QFile writer(path);
     if (kind == QLatin1String("writer")) QVERIFY(writer.open(QIODevice::WriteOnly));
 
