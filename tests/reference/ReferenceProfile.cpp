@@ -8,22 +8,23 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
 
-std::string Trim(std::string s, bool (*isCut)(char))
+std::string_view TrimBlanks(std::string_view s)
 {
-    while (!s.empty() && isCut(s.front())) s.erase(0, 1);
-    while (!s.empty() && isCut(s.back())) s.pop_back();
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
     return s;
 }
 
-std::string TrimBlanks(std::string s) { return Trim(std::move(s), IsBlank); }
-std::string TrimSpaces(std::string s)
+std::string_view TrimSpaces(std::string_view s)
 {
-    return Trim(std::move(s), [](char c) { return c == ' '; });
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
 }
 
-std::string CutAtNul(const std::string& s) { return s.substr(0, s.find('\0')); }
+std::string_view CutAtNul(std::string_view s) { return s.substr(0, s.find('\0')); }
 
-bool SameName(const std::string& a, const std::string& b)
+bool SameName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -79,20 +80,17 @@ std::string TextOf(const std::string& bytes)
     return text;
 }
 
-std::vector<std::string> LinesOf(const std::string& text)
+std::vector<std::string_view> LinesOf(std::string_view text)
 {
-    std::vector<std::string> lines;
-    std::string line;
+    std::vector<std::string_view> lines;
+    size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            line += text[i];
-        }
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.push_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
     }
-    if (!line.empty()) lines.push_back(line);
+    if (start < text.size()) lines.push_back(text.substr(start));
     return lines;
 }
 
@@ -101,30 +99,31 @@ std::vector<std::string> LinesOf(const std::string& text)
 std::string ReadProfileString(const std::optional<std::string>& bytes, std::string_view sectionArg,
                               std::string_view keyArg, std::string_view defaultArg)
 {
-    const std::string section = TrimSpaces(std::string(sectionArg));
-    const std::string key = TrimSpaces(std::string(keyArg));
+    const std::string_view section = TrimSpaces(sectionArg);
+    const std::string_view key = TrimSpaces(keyArg);
     // The default loses its trailing spaces (npos + 1 is 0: all spaces).
     std::string answer(defaultArg.substr(0, defaultArg.find_last_not_of(' ') + 1));
 
     if (bytes) {
-        std::vector<std::string> sectionsSeen;
+        const std::string text = TextOf(*bytes);
+        std::vector<std::string_view> sectionsSeen;
         bool inSection = false;
-        for (const std::string& raw : LinesOf(TextOf(*bytes))) {
-            const std::string line = TrimBlanks(raw);
+        for (const std::string_view raw : LinesOf(text)) {
+            const std::string_view line = TrimBlanks(raw);
             if (line.empty() || line[0] == '\0' || line[0] == ';') continue;
             if (line[0] == '[') {
-                const std::string name = TrimBlanks(CutAtNul(line.substr(1, line.find(']') - 1)));
+                const std::string_view name = TrimBlanks(CutAtNul(line.substr(1, line.find(']') - 1)));
                 bool seen = false;
-                for (const std::string& other : sectionsSeen) seen = seen || SameName(other, name);
+                for (const std::string_view other : sectionsSeen) seen = seen || SameName(other, name);
                 sectionsSeen.push_back(name);
                 // A section counts only in its first block.
                 inSection = !seen && SameName(name, section);
                 continue;
             }
             const size_t equals = line.find('=');
-            if (!inSection || equals == std::string::npos) continue;
+            if (!inSection || equals == std::string_view::npos) continue;
             if (!SameName(TrimBlanks(CutAtNul(line.substr(0, equals))), key)) continue;
-            std::string value = TrimBlanks(CutAtNul(line.substr(equals + 1)));
+            std::string_view value = TrimBlanks(CutAtNul(line.substr(equals + 1)));
             if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
                 value = value.substr(1, value.size() - 2);
             answer = value;
