@@ -32,7 +32,16 @@ void TForm::Create()
     }
 }
 
-void TForm::Show() { show(); }
+void TForm::Show()
+{
+    // A window shown without waiting is the program's own on the desktop:
+    // taskbars and window switchers list it by its native title, which is
+    // the application title. The form keeps its caption, which the
+    // accessibility tree reads; the pages, transient for it, get no entry.
+    winId();  // creates the native window, so that windowHandle() is not null
+    windowHandle()->setTitle(Application->Title());
+    show();
+}
 
 void TForm::Close() { done(QDialog::Rejected); }
 
@@ -74,8 +83,7 @@ void TForm::StayAboveFirstWindow()
     // a window transient for it above it.
     for (const QPointer<TForm>& other : Application->Forms()) {
         if (!other || other == this || !other->isVisible()) continue;
-        // winId() creates the native window; until then windowHandle() is null.
-        winId();
+        winId();  // creates the native window, so that windowHandle() is not null
         windowHandle()->setTransientParent(other->windowHandle());
         return;
     }

@@ -19,7 +19,8 @@ public:
     // waits until it is closed; the form is then hidden, not destroyed.
     // The activation handler runs once, after the form is on screen.
     void ShowModal();
-    // Shows the form without waiting.
+    // Shows the form without waiting, as the window that carries the
+    // program's one taskbar entry, named with the application title.
     void Show();
     // Ends the modal wait with the cancel result.
     void Close();

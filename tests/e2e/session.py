@@ -38,7 +38,7 @@ class Session:
     manager, a session bus with the accessibility bus, and the program."""
 
     def __init__(self, program, data_dir, program_name="Setup", files=None, cwd_files=None,
-                 env=None, screen="1024x768x24"):
+                 env=None, screen="1024x768x24", window_manager=None):
         self.tmp = tempfile.mkdtemp(prefix="setup-e2e-")
         self.folder = os.path.join(self.tmp, "program")
         os.mkdir(self.folder)
@@ -62,6 +62,7 @@ class Session:
                 with open(os.path.join(self.cwd, name), "wb") as out:
                     out.write(content)
         self.extra_env = env or {}
+        self.window_manager = window_manager or os.environ.get("SETUP_E2E_WM", "openbox")
         self.screen = screen
         self.processes = []
         self.program = None
@@ -80,8 +81,8 @@ class Session:
     def __exit__(self, *exc):
         self.close()
 
-    def _spawn(self, args, **kwargs):
-        process = subprocess.Popen(args, env=self.env, start_new_session=True, **kwargs)
+    def _spawn(self, args, env=None, **kwargs):
+        process = subprocess.Popen(args, env=env or self.env, start_new_session=True, **kwargs)
         self.processes.append(process)
         return process
 
@@ -148,12 +149,25 @@ class Session:
             self.processes.remove(server)
         raise Timeout("no virtual display could be started")
 
+    # How each window manager is started on a bare X server of its own.
+    WINDOW_MANAGERS = {
+        "openbox": ["openbox"],
+        "xfwm4": ["xfwm4", "--compositor=off", "--sm-client-disable"],
+        "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
+        "kwin_x11": ["kwin_x11", "--replace"],
+    }
+
     def _start_window_manager(self):
-        # Now and then openbox cannot open a display that has just said it
-        # is ready; it gives up at once, and a second start gets through.
-        self.wm_log = os.path.join(self.tmp, "openbox.log")
+        # Now and then a window manager cannot open a display that has just
+        # said it is ready; it gives up at once, and a second start gets through.
+        command = self.WINDOW_MANAGERS[self.window_manager]
+        self.wm_log = os.path.join(self.tmp, "window-manager.log")
+        # The manager's own toolkit must not join the accessibility tree or
+        # take the program's Qt settings.
+        wm_env = {key: value for key, value in self.env.items() if not key.startswith("QT_")}
+        wm_env["QT_QPA_PLATFORM"] = "xcb"
         for _ in range(3):
-            wm = self._spawn(["openbox"], stdout=open(self.wm_log, "wb"), stderr=subprocess.STDOUT)
+            wm = self._spawn(command, stdout=open(self.wm_log, "wb"), stderr=subprocess.STDOUT, env=wm_env)
             try:
                 wait_until("the window manager", lambda: wm.poll() is not None or subprocess.run(
                     ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
@@ -165,7 +179,7 @@ class Session:
             self.processes.remove(wm)
             time.sleep(0.2)
         with open(self.wm_log, "rb") as log:
-            raise Timeout(f"the window manager did not start on {self.env['DISPLAY']}: {log.read()!r}")
+            raise Timeout(f"{self.window_manager} did not start on {self.env['DISPLAY']}: {log.read()!r}")
 
     def close(self):
         for process in reversed(self.processes):
@@ -272,12 +286,14 @@ class Session:
     def message_text(self, box):
         return " ".join(label.name for label in self.find_all(box, role="label") if label.name)
 
-    def x_window(self, name):
-        """The one X window of that name on screen (pages share their title,
-        and one may still be going away while the next comes up)."""
+    def x_window(self, name, besides=()):
+        """The one X window of that name on screen, besides those given (pages
+        share their title, and one may still be going away while the next
+        comes up)."""
         def one():
             ids = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(name)}$"],
                                  env=self.env, capture_output=True, text=True).stdout.split()
+            ids = [f"0x{int(i):x}" for i in ids if f"0x{int(i):x}" not in besides]
             return ids[0] if len(ids) == 1 else None
         return wait_until(f"one X window named {name!r}", one)
 
@@ -287,6 +303,43 @@ class Session:
                               text=True).stdout
         fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
         return int(fields["Width"]), int(fields["Height"])
+
+    # -- reading, as a taskbar does --------------------------------------------
+
+    def x_property(self, window, name, root=False):
+        """One property of an X window (or of the root) as xprop prints its
+        value; "" when the window has none."""
+        args = ["xprop", "-root", name] if root else ["xprop", "-id", window, name]
+        out = subprocess.run(args, env=self.env, capture_output=True, text=True).stdout.strip()
+        if not out or "not found" in out or "no such atom" in out:
+            return ""
+        value = out.split("=", 1)[1] if "=" in out else out.split(":", 1)[1]
+        return value.replace("window id #", "").strip()
+
+    def client_windows(self):
+        """The managed windows, bottom to top, as the window manager lists them."""
+        stacking = self.x_property(None, "_NET_CLIENT_LIST_STACKING", root=True)
+        return [f"0x{int(w, 16):x}" for w in stacking.split(",") if w.strip()]
+
+    def x_name(self, window):
+        name = self.x_property(window, "_NET_WM_NAME") or self.x_property(window, "WM_NAME")
+        return name.strip('"')
+
+    def taskbar_entries(self):
+        """The names a taskbar shows: the managed windows that are neither
+        skip-taskbar nor transient for another window."""
+        entries = []
+        for window in self.client_windows():
+            state = self.x_property(window, "_NET_WM_STATE")
+            transient = self.x_property(window, "WM_TRANSIENT_FOR")
+            if "_NET_WM_STATE_SKIP_TASKBAR" in state or transient:
+                continue
+            entries.append((window, self.x_name(window)))
+        return entries
+
+    def active_x_window(self):
+        value = self.x_property(None, "_NET_ACTIVE_WINDOW", root=True).split(",")[0]
+        return f"0x{int(value, 16):x}" if value.startswith("0x") else None
 
     # -- acting, with real X input --------------------------------------------
 

@@ -216,6 +216,51 @@ def case_files_written_on_windows(program, data):
         assert s.exit_code() == 0
 
 
+def taskbar_check(s, what, front_name):
+    """One taskbar entry, named with the application title; activated as a
+    click on its button does it, it leaves the window in front where it is."""
+    entries = wait_until(f"one taskbar entry on {what}",
+                         lambda: (lambda found: found if len(found) == 1 else None)(s.taskbar_entries()))
+    title = s.program_name.split(".")[0].capitalize()
+    assert entries[0][1] == title, f"{what}: the taskbar shows {entries}, not {title!r}"
+    subprocess.run(["wmctrl", "-i", "-a", entries[0][0]], env=s.env, check=True)
+    front = s.x_window(front_name, besides=[entries[0][0]])
+    wait_until(f"{front_name!r} active again on {what}", lambda: s.active_x_window() == front)
+    stacking = s.client_windows()
+    assert stacking.index(front) > stacking.index(entries[0][0]), f"{what}: the background came above"
+
+
+def case_one_taskbar_entry(program, data):
+    with Session(program, data, files=FILES) as s:
+        info_page(s)
+        taskbar_check(s, "the information page", TITLE)
+        # Minimised from the taskbar, then restored: the wizard comes back whole.
+        background = s.taskbar_entries()[0][0]
+        subprocess.run(["xdotool", "windowminimize", background], env=s.env, check=True)
+        wait_until("the wizard to be minimised",
+                   lambda: "_NET_WM_STATE_HIDDEN" in s.x_property(background, "_NET_WM_STATE"))
+        taskbar_check(s, "the information page, restored", TITLE)
+        assert "_NET_WM_STATE_HIDDEN" not in s.x_property(s.x_window(TITLE), "_NET_WM_STATE")
+        s.key("alt+x")
+        box(s, "Confirm", "the confirmation box", "Yes")
+        taskbar_check(s, "the confirmation box", "Confirm")
+        s.key("n")
+        wait_until("the confirmation to close", lambda: "Confirm" not in s.window_names())
+        info = s.wait_window(TITLE, "the information page again", has="Information")
+        s.click(s.control(info, "Continue"))
+        page = type_page(s)
+        taskbar_check(s, "the installation type page", TITLE)
+        choose(s, page, STATION)
+        s.key("Return")
+        progress_page(s)
+        taskbar_check(s, "the progress page", TITLE)
+        s.key("alt+x")
+        box(s, "Setup", "the completion message")
+        taskbar_check(s, "the completion message", "Setup")
+        s.key("Return")
+        assert s.exit_code() == 0
+
+
 def case_close_box_of_each_page(program, data):
     with Session(program, data, files=FILES) as s:
         info_page(s)
@@ -256,6 +301,7 @@ def case_escape_on_each_page(program, data):
 def case_renamed_program(program, data):
     with Session(program, data, program_name="MYSETUP.run", files=FILES) as s:
         info_page(s)
+        taskbar_check(s, "the information page", TITLE)
         s.key("Return")
         page = type_page(s)
         choose(s, page, ADMIN)
