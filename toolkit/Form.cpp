@@ -2,6 +2,7 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/LayoutUnits.h"
+#include "toolkit/ScreenCentre.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -48,7 +49,7 @@ void TForm::Close() { done(QDialog::Rejected); }
 void TForm::ShowModal()
 {
     if (Application->Terminated()) return;
-    CentreOnScreen();
+    KeepCentredOnScreen(this);
     setWindowModality(Qt::ApplicationModal);
     const QList<QPointer<TForm>> disabled = DisableOtherWindows();
     StayAboveFirstWindow();
@@ -56,14 +57,6 @@ void TForm::ShowModal()
     WaitUntilClosed();
     for (const QPointer<TForm>& other : disabled)
         if (other) other->setEnabled(true);
-}
-
-void TForm::CentreOnScreen()
-{
-    QRect frame(QPoint(), size());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 QList<QPointer<TForm>> TForm::DisableOtherWindows()

@@ -39,7 +39,6 @@ private:
     friend class TApplication;
     void Create();
     // The steps of ShowModal.
-    void CentreOnScreen();
     QList<QPointer<TForm>> DisableOtherWindows();  // returns those it disabled
     void StayAboveFirstWindow();
     void FocusActiveControl();

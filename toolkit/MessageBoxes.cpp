@@ -1,6 +1,7 @@
 #include "toolkit/MessageBoxes.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/ScreenCentre.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -87,6 +88,7 @@ Answer ShowOnScreen(const MessageBoxRequest& request)
         box.setDefaultButton(ok);
         box.setEscapeButton(ok);
     }
+    KeepCentredOnScreen(&box);
     box.exec();
 
     if (request.kind != MessageBoxKind::Confirmation) return Answer::Ok;

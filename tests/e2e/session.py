@@ -337,6 +337,19 @@ class Session:
             entries.append((window, self.x_name(window)))
         return entries
 
+    def x_geometry(self, window):
+        """Where a window's client area is on the screen: x, y, width, height."""
+        info = subprocess.run(["xwininfo", "-id", window], env=self.env, capture_output=True, text=True).stdout
+        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return tuple(int(fields[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def x_frame(self, window):
+        """The window as a person sees it, with the frame the manager draws."""
+        x, y, width, height = self.x_geometry(window)
+        extents = self.x_property(window, "_NET_FRAME_EXTENTS")
+        left, right, top, bottom = (int(v) for v in extents.split(",")) if extents else (0, 0, 0, 0)
+        return x - left, y - top, width + left + right, height + top + bottom
+
     def active_x_window(self):
         value = self.x_property(None, "_NET_ACTIVE_WINDOW", root=True).split(",")[0]
         return f"0x{int(value, 16):x}" if value.startswith("0x") else None

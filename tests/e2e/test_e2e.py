@@ -261,6 +261,51 @@ def case_one_taskbar_entry(program, data):
         assert s.exit_code() == 0
 
 
+def centred_check(s, name, what, besides=()):
+    """The window stands in the middle of the screen as a person sees it, frame
+    counted, and the accessibility tree places it where it really is."""
+    window = s.x_window(name, besides)
+    screen_width, screen_height = (int(v) for v in s.screen.split("x")[:2])
+
+    def centred():
+        x, y, width, height = s.x_frame(window)
+        return abs(2 * x + width - screen_width) <= 2 and abs(2 * y + height - screen_height) <= 2
+    try:
+        wait_until(f"{what} to be centred", centred, timeout=5)
+    except Timeout:
+        raise AssertionError(f"{what}: frame at {s.x_frame(window)} on a {screen_width}x{screen_height} screen")
+    accessible = next(w for _, n, w in s.windows() if n == name and s.has_state(w, s.atspi.STATE_ACTIVE))
+    x, y, width, height = s.x_geometry(window)
+    ax, ay, aw, ah = s.extents(accessible)
+    assert (aw, ah) == (width, height) and abs(ax - x) <= 1 and abs(ay - y) <= 1, \
+        f"{what}: the accessibility tree places it at {(ax, ay, aw, ah)}, the screen at {(x, y, width, height)}"
+
+
+def case_centred_on_screen(program, data):
+    with Session(program, data, files=FILES) as s:
+        info_page(s)
+        centred_check(s, TITLE, "the information page")
+        s.key("alt+x")
+        box(s, "Confirm", "the confirmation box", "Yes")
+        centred_check(s, "Confirm", "the confirmation box")
+        s.key("n")
+        wait_until("the confirmation to close", lambda: "Confirm" not in s.window_names())
+        info = s.wait_window(TITLE, "the information page again", has="Information")
+        s.click(s.control(info, "Continue"))
+        page = type_page(s)
+        centred_check(s, TITLE, "the installation type page")
+        choose(s, page, STATION)
+        s.key("Return")
+        progress_page(s)
+        centred_check(s, TITLE, "the progress page")
+        s.key("alt+x")
+        box(s, "Setup", "the completion message")
+        background = s.taskbar_entries()[0][0]
+        centred_check(s, "Setup", "the completion message", besides=[background])
+        s.key("Return")
+        assert s.exit_code() == 0
+
+
 def case_close_box_of_each_page(program, data):
     with Session(program, data, files=FILES) as s:
         info_page(s)
