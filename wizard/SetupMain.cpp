@@ -1,5 +1,6 @@
 #include "toolkit/Application.h"
 #include "toolkit/ExecutablePath.h"
+#include "toolkit/ShippedFiles.h"
 #include "wizard/SetupProgram.h"
 
 #include <QApplication>
@@ -14,7 +15,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "Setup: no display to show the wizard on (DISPLAY is not set).\n");
         return 1;
     }
+    const std::string program = toolkit::ExecutablePath();
+    toolkit::UseShippedPlugins(toolkit::DirectoryOf(program));
     QApplication qtApplication(argc, argv);
-    toolkit::TApplication application(toolkit::ExecutablePath());
+    toolkit::UseShippedFonts(toolkit::DirectoryOf(program));
+    toolkit::TApplication application(program);
     return RunSetupProgram();
 }

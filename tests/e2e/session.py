@@ -38,12 +38,20 @@ class Session:
     manager, a session bus with the accessibility bus, and the program."""
 
     def __init__(self, program, data_dir, program_name="Setup", files=None, cwd_files=None,
-                 env=None, screen="1024x768x24", window_manager=None):
+                 env=None, screen="1024x768x24", window_manager=None, shipped=False, folder_name="program",
+                 launcher=None):
+        """shipped: program is the Setup of a shipped folder, which is copied
+        whole; launcher: a command that starts the program, given as its
+        last argument ({folder} and {cwd} in it stand for those folders)."""
         self.tmp = tempfile.mkdtemp(prefix="setup-e2e-")
-        self.folder = os.path.join(self.tmp, "program")
-        os.mkdir(self.folder)
+        self.folder = os.path.join(self.tmp, folder_name)
         self.program_name = program_name
-        shutil.copy2(program, os.path.join(self.folder, program_name))
+        if shipped:
+            shutil.copytree(os.path.dirname(os.path.abspath(program)), self.folder, symlinks=True)
+        else:
+            os.makedirs(self.folder)
+            shutil.copy2(program, os.path.join(self.folder, program_name))
+        self.launcher = launcher or []
         for name in ("settings.dat", "text.dat", "install.dat"):
             shutil.copy2(os.path.join(data_dir, name), self.folder)
         for name, content in (files or {}).items():
@@ -113,7 +121,8 @@ class Session:
         self.atspi = pyatspi
 
         self.log_path = os.path.join(self.tmp, "program.log")
-        self.program = self._spawn([os.path.join(self.folder, self.program_name)], cwd=self.cwd,
+        launcher = [part.format(folder=self.folder, cwd=self.cwd) for part in self.launcher]
+        self.program = self._spawn([*launcher, os.path.join(self.folder, self.program_name)], cwd=self.cwd,
                                    stdout=open(self.log_path, "wb"), stderr=subprocess.STDOUT)
 
     def _start_display(self):
@@ -200,6 +209,13 @@ class Session:
             return self.program.wait(timeout)
         except subprocess.TimeoutExpired:
             raise Timeout("the program did not end")
+
+    def mapped_files(self):
+        """Every file the running program has mapped: its libraries, plugins
+        and fonts."""
+        with open(f"/proc/{self.program.pid}/maps") as maps:
+            return sorted({line.split(None, 5)[5].strip() for line in maps
+                           if len(line.split(None, 5)) == 6 and line.split(None, 5)[5].startswith("/")})
 
     def program_output(self):
         with open(self.log_path, "rb") as log:

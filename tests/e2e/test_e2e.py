@@ -6,6 +6,8 @@ usage: test_e2e.py CASE --program PATH/Setup --data EXAMPLE_DIR
 """
 
 import argparse
+import os
+import re
 import subprocess
 import sys
 import time
@@ -304,6 +306,68 @@ def case_centred_on_screen(program, data):
         centred_check(s, "Setup", "the completion message", besides=[background])
         s.key("Return")
         assert s.exit_code() == 0
+
+
+# Libraries the shipped folder takes from the machine (README lists the same).
+FROM_THE_MACHINE = re.compile(
+    r"^(ld-linux|libc|libm|libdl|libpthread|librt|libresolv|libstdc\+\+|libgcc_s"
+    r"|libGL|libEGL|libGLX|libOpenGL|libGLdispatch"
+    r"|libX[A-Za-z0-9]*|libX11-xcb|libxcb|libICE|libSM|libbsd|libmd|libuuid"
+    r"|libfontconfig|libfreetype|libexpat|libpng16|libbrotli(common|dec)"
+    r"|libdbus-1|libsystemd|libcap|libgcrypt|libgpg-error|libz|libzstd|liblzma|liblz4)[.-]"
+    r"|^(UTF-16|CP125[0-8]|CP874|CP932|CP936|CP949|CP950|libCNS|libGB|libJIS|libKSC)\.so$")
+
+# Where no system Qt and no system copy of the pages' fonts can be reached,
+# on a medium that cannot be written: hides them in a mount namespace of the
+# program's own, makes its folder read-only, and starts it through a link.
+HIDDEN_SYSTEM = r"""
+set -e
+folder=$1; cwd=$2
+for lib in /usr/lib/*/libQt6*.so.*; do [ -L "$lib" ] || mount --bind /dev/null "$lib"; done
+for dir in /usr/lib/*/qt6 /usr/share/fonts/truetype/liberation /usr/share/fonts/truetype/dejavu; do
+  [ -d "$dir" ] && mount -t tmpfs none "$dir"
+done
+ln -s "$folder/Setup" "$cwd/Setup"
+mount --bind "$folder" "$folder" && mount -o remount,ro,bind "$folder"
+exec "$cwd/Setup"
+"""
+
+
+def case_shipped_station_run(program, data):
+    """The typical station run from the unpacked archive, where the system's
+    Qt and fonts cannot be reached, from a deep read-only folder with spaces
+    and non-ASCII letters in its path, through a link in another directory."""
+    folder_name = os.path.join("Ünïcødé shipped folder", *["a deep folder of the medium"] * 9, "Setup")
+    launcher = ["unshare", "--mount", "--propagation", "private", "/bin/sh", "-c", HIDDEN_SYSTEM, "sh",
+                "{folder}", "{cwd}"]
+    with Session(program, data, files=FILES, shipped=True, folder_name=folder_name, cwd_files={"text.dat": TEXT},
+                 launcher=launcher) as s:
+        assert len(s.folder) > 260
+        info = info_page(s)
+        assert s.text(s.control(info, "Information")) == "Welcome to the wizard.\n\nLone LF line\nand a lone CR line\nend."
+        s.key("Return")
+        page = type_page(s)
+        choose(s, page, STATION)
+        s.key("Return")
+        page = progress_page(s)
+        assert s.text(s.control(page, "Installation log")) == expected_log(s.folder, STATION_ENTRIES)
+
+        mapped = s.mapped_files()
+        foreign = [path for path in mapped if ".so" in os.path.basename(path)
+                   and not path.startswith(s.folder + "/")
+                   and not FROM_THE_MACHINE.search(os.path.basename(path))]
+        assert not foreign, f"libraries from outside the folder: {foreign}"
+        assert os.path.join(s.folder, "lib", "libQt6Widgets.so.6") in mapped
+        assert os.path.join(s.folder, "plugins", "platforms", "libqxcb.so") in mapped
+        assert os.path.join(s.folder, "fonts", "LiberationSans-Regular.ttf") in mapped, \
+            f"the pages are not drawn with the shipped font: {[p for p in mapped if 'font' in p.lower()]}"
+
+        s.click(s.control(page, "Exit"))
+        box(s, "Setup", "the completion message")
+        s.key("Return")
+        assert s.exit_code() == 0
+        output = s.program_output()
+        assert "qt.qpa" not in output and "Could not" not in output, output
 
 
 def case_close_box_of_each_page(program, data):
