@@ -1,11 +1,13 @@
 #!/usr/bin/python3
-"""Walks the typical run on a virtual display, as a user would, and saves a
-picture of each step.
+"""Walks the typical run of a shipped folder on a virtual display with a
+window manager and a taskbar, as a user would, and saves a picture of each
+step.
 
 usage: tour.py PROGRAM DATA_FOLDER OUTPUT_FOLDER
 """
 
 import os
+import subprocess
 import sys
 import time
 
@@ -20,7 +22,7 @@ def main():
     program, data, out = sys.argv[1:]
     os.makedirs(out, exist_ok=True)
 
-    with Session(program, data) as s:
+    with Session(program, data, shipped=True, panel=True) as s:
         def shot(name):
             time.sleep(0.3)  # the last paint
             path = os.path.join(os.path.abspath(out), name + ".png")
@@ -32,6 +34,14 @@ def main():
         page = s.wait_window(None, "the information page", has="Information")
         s.wait_focus(s.control(page, "Continue", "push button"), "Continue to have the focus")
         shot("1-information")
+        # The program's one taskbar button, seen with the wizard minimised
+        # (the full-screen background covers the panel), then restored.
+        entry = s.taskbar_entries()[0][0]
+        subprocess.run(["xdotool", "windowminimize", entry], env=s.env, check=True)
+        wait_until("the wizard to be minimised", lambda: "HIDDEN" in s.x_property(entry, "_NET_WM_STATE"))
+        shot("5-taskbar")
+        subprocess.run(["wmctrl", "-i", "-a", entry], env=s.env, check=True)
+        s.wait_focus(s.control(page, "Continue", "push button"), "Continue to have the focus again")
         s.key("Return")  # Continue
 
         page = s.wait_window(None, "the installation type page", has="Install the Station Software")

@@ -39,7 +39,7 @@ class Session:
 
     def __init__(self, program, data_dir, program_name="Setup", files=None, cwd_files=None,
                  env=None, screen="1024x768x24", window_manager=None, shipped=False, folder_name="program",
-                 launcher=None):
+                 launcher=None, panel=False):
         """shipped: program is the Setup of a shipped folder, which is copied
         whole; launcher: a command that starts the program, given as its
         last argument ({folder} and {cwd} in it stand for those folders)."""
@@ -52,6 +52,7 @@ class Session:
             os.makedirs(self.folder)
             shutil.copy2(program, os.path.join(self.folder, program_name))
         self.launcher = launcher or []
+        self.panel = panel  # a taskbar (tint2) on the screen
         for name in ("settings.dat", "text.dat", "install.dat"):
             shutil.copy2(os.path.join(data_dir, name), self.folder)
         for name, content in (files or {}).items():
@@ -110,6 +111,12 @@ class Session:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
 
         self._start_window_manager()
+        if self.panel:
+            self._spawn(["tint2"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_until("the panel", lambda: "tint2" in subprocess.run(
+                ["xprop", "-root", "_NET_CLIENT_LIST"], env=self.env, capture_output=True, text=True).stdout
+                or subprocess.run(["xdotool", "search", "--class", "tint2"], env=self.env,
+                                  capture_output=True).stdout.strip())
 
         # The screen reader's side: libatspi finds the buses through these.
         os.environ.update({key: self.env[key] for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
