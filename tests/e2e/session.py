@@ -39,7 +39,7 @@ class Session:
 
     def __init__(self, program, data_dir, program_name="Setup", files=None, cwd_files=None,
                  env=None, screen="1024x768x24", window_manager=None, shipped=False, folder_name="program",
-                 launcher=None, panel=False):
+                 launcher=None, panel=False, start_program=True):
         """shipped: program is the Setup of a shipped folder, which is copied
         whole; launcher: a command that starts the program, given as its
         last argument ({folder} and {cwd} in it stand for those folders)."""
@@ -53,6 +53,9 @@ class Session:
             shutil.copy2(program, os.path.join(self.folder, program_name))
         self.launcher = launcher or []
         self.panel = panel  # a taskbar (tint2) on the screen
+        # False: only the desktop (display, buses, window manager), for a
+        # caller that starts programs itself.
+        self.start_program = start_program
         for name in ("settings.dat", "text.dat", "install.dat"):
             shutil.copy2(os.path.join(data_dir, name), self.folder)
         for name, content in (files or {}).items():
@@ -118,6 +121,8 @@ class Session:
                 or subprocess.run(["xdotool", "search", "--class", "tint2"], env=self.env,
                                   capture_output=True).stdout.strip())
 
+        if not self.start_program:
+            return
         # The screen reader's side: libatspi finds the buses through these.
         os.environ.update({key: self.env[key] for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
         import pyatspi  # only now: it connects when imported
