@@ -68,7 +68,7 @@ std::string DecodeProfileText(std::string bytes)
     return bytes;
 }
 
-ParsedProfile ParsedProfile::Parse(std::string ownedText)
+ParsedProfile ParsedProfile::Parse(std::string ownedText, ProfileParseObserver* observer)
 {
     ParsedProfile profile;
     profile.text_ = std::make_unique<const std::string>(std::move(ownedText));
@@ -76,28 +76,38 @@ ParsedProfile ParsedProfile::Parse(std::string ownedText)
     Section* current = nullptr;  // keys before the first header belong nowhere
 
     size_t pos = 0;
-    while (pos < text.size()) {
+    for (size_t number = 1; pos < text.size(); ++number) {
         size_t end = text.find_first_of("\r\n", pos);
         if (end == std::string_view::npos) end = text.size();
         std::string_view line = TrimBlanks(text.substr(pos, end - pos));
-        pos = end + 1;
+        pos = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
 
-        if (line.empty() || line.front() == '\0' || line.front() == ';') continue;
+        if (line.empty() || line.front() == ';') continue;
+        if (line.front() == '\0') {
+            if (observer) observer->OnOther(number, line);
+            continue;
+        }
 
         if (line.front() == '[') {
             std::string_view name = line.substr(1);
-            name = name.substr(0, name.find(']'));
-            const auto [it, isNew] = profile.sections_.try_emplace(TrimBlanks(CutAtNul(name)));
+            const size_t close = name.find(']');
+            name = TrimBlanks(CutAtNul(name.substr(0, close)));
+            const auto [it, isNew] = profile.sections_.try_emplace(name);
             // A section that appears again counts only in its first block.
             current = isNew ? &it->second : nullptr;
+            if (observer) observer->OnSection(number, name, close != std::string_view::npos, !isNew);
             continue;
         }
 
         const auto equals = line.find('=');
-        if (equals == std::string_view::npos || !current) continue;
+        if (equals == std::string_view::npos) {
+            if (observer) observer->OnOther(number, line);
+            continue;
+        }
         const std::string_view key = TrimBlanks(CutAtNul(line.substr(0, equals)));
         const std::string_view value = Unquote(TrimBlanks(CutAtNul(line.substr(equals + 1))));
-        current->try_emplace(key, value);  // the first of equal keys wins
+        const bool counted = current && current->try_emplace(key, value).second;  // the first of equal keys wins
+        if (observer) observer->OnKey(number, key, value, counted);
     }
     return profile;
 }

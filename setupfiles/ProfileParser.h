@@ -19,12 +19,30 @@ struct FoldedEqual {
     bool operator()(std::string_view a, std::string_view b) const noexcept;
 };
 
+// What the parser makes of each line that is not blank or a comment, for a
+// reader that must say where a name or a value came from (line numbers count
+// from 1; CR LF, lone CR and lone LF each end a line).
+class ProfileParseObserver {
+public:
+    virtual ~ProfileParseObserver() = default;
+    // A header: closed when it has its "]"; repeated when the section was
+    // opened before, so that its keys are ignored.
+    virtual void OnSection(size_t line, std::string_view name, bool closed, bool repeated) = 0;
+    // A key line. counted: the lookups can find it (it is in a section, in
+    // that section's first block, and the first of its name there).
+    virtual void OnKey(size_t line, std::string_view key, std::string_view value, bool counted) = 0;
+    // A line that is neither a header, a comment nor a key; or one that
+    // starts with NUL, which is lost.
+    virtual void OnOther(size_t line, std::string_view text) = 0;
+};
+
 // One profile file, parsed the way the Windows profile service reads it.
 // Values are kept whole: the 2047-character cut belongs to the lookup.
 class ParsedProfile {
 public:
-    // Takes the file's text; names and values are views into it.
-    static ParsedProfile Parse(std::string text);
+    // Takes the file's text; names and values are views into it. The
+    // observer, when given, hears of every line that means something.
+    static ParsedProfile Parse(std::string text, ProfileParseObserver* observer = nullptr);
 
     // Empty when the section or the key is absent.
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;

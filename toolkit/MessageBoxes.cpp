@@ -11,6 +11,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 
+#include <memory>
 #include <utility>
 
 namespace toolkit {
@@ -41,6 +42,8 @@ public:
     using QMessageBox::QMessageBox;
     bool closedByCloseBox = false;
     bool buttonClicked = false;
+    QPushButton* yes = nullptr;  // on a confirmation
+    QPushButton* no = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override
@@ -63,38 +66,40 @@ QMessageBox::Icon IconFor(MessageBoxKind kind)
     return QMessageBox::NoIcon;
 }
 
+Box* NewBox(const MessageBoxRequest& request, QWidget* parent)
+{
+    auto* box = new Box(IconFor(request.kind), request.caption, request.text, QMessageBox::NoButton, parent);
+    box->setObjectName(request.kind == MessageBoxKind::Confirmation ? QStringLiteral("ConfirmationBox")
+                           : request.kind == MessageBoxKind::Error  ? QStringLiteral("ErrorBox")
+                                                                    : QStringLiteral("MessageBox"));
+    auto* order = new WindowsButtonOrder;
+    order->setParent(box);
+    box->setStyle(order);
+    box->setTextFormat(Qt::PlainText);
+    QObject::connect(box, &QMessageBox::buttonClicked, box, [box] { box->buttonClicked = true; });
+    if (request.kind == MessageBoxKind::Confirmation) {
+        box->yes = box->addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+        box->no = box->addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        box->setDefaultButton(box->yes);
+        box->setEscapeButton(box->no);
+    } else {
+        QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box->setDefaultButton(ok);
+        box->setEscapeButton(ok);
+    }
+    return box;
+}
+
 Answer ShowOnScreen(const MessageBoxRequest& request)
 {
-    Box box(IconFor(request.kind), request.caption, request.text, QMessageBox::NoButton,
-            QApplication::activeModalWidget());
-    box.setObjectName(request.kind == MessageBoxKind::Confirmation ? QStringLiteral("ConfirmationBox")
-                          : request.kind == MessageBoxKind::Error  ? QStringLiteral("ErrorBox")
-                                                                   : QStringLiteral("MessageBox"));
-    auto* order = new WindowsButtonOrder;
-    order->setParent(&box);
-    box.setStyle(order);
-    box.setTextFormat(Qt::PlainText);
-    QObject::connect(&box, &QMessageBox::buttonClicked, [&box] { box.buttonClicked = true; });
-
-    QPushButton* yes = nullptr;
-    QPushButton* no = nullptr;
-    if (request.kind == MessageBoxKind::Confirmation) {
-        yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.setEscapeButton(no);
-    } else {
-        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.setDefaultButton(ok);
-        box.setEscapeButton(ok);
-    }
-    KeepCentredOnScreen(&box);
-    box.exec();
+    const std::unique_ptr<Box> box(NewBox(request, QApplication::activeModalWidget()));
+    KeepCentredOnScreen(box.get());
+    box->exec();
 
     if (request.kind != MessageBoxKind::Confirmation) return Answer::Ok;
-    if (box.closedByCloseBox) return Answer::Cancel;
-    if (box.clickedButton() == yes) return Answer::Yes;
-    if (box.clickedButton() == no) return Answer::No;
+    if (box->closedByCloseBox) return Answer::Cancel;
+    if (box->clickedButton() == box->yes) return Answer::Yes;
+    if (box->clickedButton() == box->no) return Answer::No;
     return Answer::Cancel;
 }
 
@@ -135,6 +140,8 @@ void ShowMessage(const QString& text)
 {
     ShowMessageBox({MessageBoxKind::Plain, Application ? Application->Title() : QString(), text, {Answer::Ok}});
 }
+
+QMessageBox* CreateMessageBox(const MessageBoxRequest& request, QWidget* parent) { return NewBox(request, parent); }
 
 MessageBoxScript SetMessageBoxScript(MessageBoxScript script) { return std::exchange(Script(), std::move(script)); }
 

@@ -5,6 +5,9 @@
 
 #include <functional>
 
+class QMessageBox;
+class QWidget;
+
 namespace toolkit {
 
 enum class Answer { Ok, Yes, No, Cancel };
@@ -24,6 +27,10 @@ struct MessageBoxRequest {
 
 // Shows a box centred over the window on screen and waits for its answer.
 Answer ShowMessageBox(const MessageBoxRequest& request);
+
+// The box ShowMessageBox would show, not yet shown, for a picture of it; the
+// caller owns it.
+QMessageBox* CreateMessageBox(const MessageBoxRequest& request, QWidget* parent = nullptr);
 
 // "Are you sure ...?" boxes: captioned "Confirm".
 Answer Confirm(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "setupfiles/RegularFile.h"
 #include "setupfiles/TextEncoding.h"
+#include "setupfiles/TextFileBytes.h"
 #include "toolkit/Errors.h"
 
 #include <QPlainTextEdit>
@@ -9,7 +10,6 @@
 #include <fcntl.h>
 #include <signal.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -55,10 +55,6 @@ private:
     struct sigaction savedSigio_ {};
 };
 
-// Enough bytes to tell that a text is over the capacity: no encoding takes
-// more than three bytes for one code unit of the text box.
-constexpr size_t kMostBytesRead = 3 * kTextBoxCapacity + 3;
-
 // The file's bytes, up to the first NUL byte where that ends the text.
 std::string ReadTextFile(const std::string& fileName)
 {
@@ -66,20 +62,9 @@ std::string ReadTextFile(const std::string& fileName)
     if (!file) throw FileOpenError(fileName);
     const ReadLease lease(file->Descriptor());
     if (lease.openForWriting()) throw FileOpenError(fileName);
-
-    std::string bytes;
-    bytes.reserve(std::min(static_cast<size_t>(file->Identity().size), kMostBytesRead + 1));
-    const bool read = file->Read([&](std::string_view chunk) {
-        bytes.append(chunk.substr(0, kMostBytesRead + 1 - bytes.size()));
-        const setupfiles::TextEncoding encoding = setupfiles::EncodingMarked(bytes);
-        // In UTF-16 a zero byte is half of many a character; elsewhere it is NUL.
-        const bool wide
-            = encoding == setupfiles::TextEncoding::Utf16LE || encoding == setupfiles::TextEncoding::Utf16BE;
-        if (!wide && chunk.find('\0') != std::string_view::npos) return false;
-        return bytes.size() <= kMostBytesRead;
-    });
-    if (!read) throw FileOpenError(fileName);
-    return bytes;
+    std::optional<std::string> bytes = setupfiles::ReadTextFileBytes(*file);
+    if (!bytes) throw FileOpenError(fileName);
+    return std::move(*bytes);
 }
 
 }  // namespace
@@ -87,7 +72,7 @@ std::string ReadTextFile(const std::string& fileName)
 void LoadTextFile(QPlainTextEdit* textBox, const std::string& fileName)
 {
     const std::string text = setupfiles::DecodeTextFile(ReadTextFile(fileName), setupfiles::UserWindowsCodePage());
-    if (setupfiles::Utf16Length(text) > kTextBoxCapacity) throw TextCapacityError();
+    if (setupfiles::Utf16Length(text) > setupfiles::kTextBoxCapacity) throw TextCapacityError();
     textBox->setPlainText(QString::fromUtf8(text));
 }
 

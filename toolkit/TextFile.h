@@ -1,5 +1,7 @@
 #pragma once
 
+#include "setupfiles/TextFileBytes.h"
+
 #include <cstddef>
 #include <string>
 
@@ -7,9 +9,8 @@ class QPlainTextEdit;
 
 namespace toolkit {
 
-// The most text a text box takes, in UTF-16 code units (characters, for text
-// without emoji and the like); a larger text is refused whole.
-inline constexpr size_t kTextBoxCapacity = 16 * 1024 * 1024;
+// The most text a text box takes; a larger text is refused whole.
+inline constexpr size_t kTextBoxCapacity = setupfiles::kTextBoxCapacity;
 
 // Replaces the text box's lines with the file's text as
 // setupfiles::DecodeTextFile reads it: in the encoding its byte-order mark

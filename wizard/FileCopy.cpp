@@ -33,12 +33,11 @@ void TFileCopyForm::FormActivate() { RunInstallSequence(); }
 
 void TFileCopyForm::Button2Click()
 {
-    toolkit::ShowMessage(QStringLiteral("Setup has successfully completed installation. "
-                                        "To use the installed software you must re-start your computer."));
+    toolkit::ShowMessage(QString::fromLatin1(kCompletionMessage));
     Close();
 }
 
-void TFileCopyForm::AppendLog(const std::string& line)
+void TFileCopyForm::AppendLog(std::string_view line)
 {
     setupfiles::AppendDataText(pendingLog_, line, codePage_);
     pendingLog_ += '\n';
@@ -68,8 +67,8 @@ void TFileCopyForm::CopyFilesStep()
     {
         // Scoped: the parsed copy of the script goes as soon as the walk ends.
         const setupfiles::ProfileFile script(toolkit::Application->ExecutableDirectory() + "install.dat");
-        AppendLog("Install script: " + script.FileName());
-        AppendLog("Copying files...");
+        AppendLog(std::string(setupfiles::kScriptHeader) + script.FileName());
+        AppendLog(setupfiles::kCopyingFiles);
         if (InstallType == kStationSoftware)
             setupfiles::WalkInstallScript(script, [this](const std::string& line) { AppendLog(line); });
     }
@@ -78,12 +77,12 @@ void TFileCopyForm::CopyFilesStep()
 
 void TFileCopyForm::UpdateRegistryStep()
 {
-    AppendLog("Updating Registry...");
+    AppendLog(setupfiles::kUpdatingRegistry);
     FlushLog();
 }
 
 void TFileCopyForm::UpdateStartMenuStep()
 {
-    AppendLog("Updating Start Menu...");
+    AppendLog(setupfiles::kUpdatingStartMenu);
     FlushLog();
 }

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Ui {
 class TFileCopyForm;
@@ -19,6 +20,10 @@ class TFileCopyForm : public toolkit::TForm {
 public:
     TFileCopyForm();
     ~TFileCopyForm() override;
+
+    // What Exit says before the wizard ends.
+    static constexpr const char* kCompletionMessage = "Setup has successfully completed installation. "
+                                                      "To use the installed software you must re-start your computer.";
 
     // The install sequence, as the page runs it when it becomes active: its
     // three phases into the log, then Exit enabled. Nothing on the machine
@@ -38,7 +43,7 @@ private:
     // Adds a line of data-file text at the end of the log. Lines gather and go into the text
     // box in large chunks, the rest at FlushLog: nothing is painted while
     // the sequence runs, and a line at a time would cost fifteen times more.
-    void AppendLog(const std::string& line);
+    void AppendLog(std::string_view line);
     void FlushLog();
 
     std::unique_ptr<Ui::TFileCopyForm> ui;

@@ -1,0 +1,20 @@
+#pragma once
+
+// Pictures of what the user will see, drawn offscreen by the wizard's own
+// page classes with a folder's own files.
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+namespace setupcheck {
+
+// Writes 1-information.png, 2-installation-type.png, 3-progress.png (the
+// station log in full) and 4-completed.png into outputDir, each with the
+// caption bar the window manager would draw, and the caption as the
+// picture's "Title" text. folder: absolute, ending in "/". Needs a
+// QApplication. Returns the files written; on failure, empty, with error set.
+QStringList WritePreview(const std::string& folder, const QString& outputDir, QString& error);
+
+}  // namespace setupcheck

@@ -1,0 +1,272 @@
+// setupcheck: findings on small folders each holding one mistake, the log it
+// prints against the log the progress page shows, the preview, bad input.
+
+#include "setupcheck/CheckFolder.h"
+#include "setupcheck/Preview.h"
+#include "tests/support/Pages.h"
+#include "tests/support/WizardRun.h"
+#include "wizard/SetupState.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using setupcheck::Severity;
+
+namespace {
+
+const QByteArray kGoodSettings = "[Info]\r\nWindowTitle=Acme Fleet Manager 4.2 Setup\r\n";
+const QByteArray kGoodScript = "[POST]\r\ninstall1=station,Station core files\r\ninstall2=help,Online help\r\n"
+                               "[COMMON]\r\nstation=Copied to C:\\Acme\r\nhelp=Copied to C:\\Acme\\Help\r\n";
+const QByteArray kGoodText = "Welcome.\r\n";
+
+// One folder: the three files, each replaced by the row's bytes when given.
+using Files = QMap<QString, QByteArray>;
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+void Fill(const QString& folder, const Files& files)
+{
+    Files all{{"settings.dat", kGoodSettings}, {"install.dat", kGoodScript}, {"text.dat", kGoodText}};
+    for (auto it = files.begin(); it != files.end(); ++it) all[it.key()] = it.value();
+    for (auto it = all.begin(); it != all.end(); ++it) {
+        const QString path = folder + QLatin1Char('/') + it.key();
+        if (it.value() == "<missing>") continue;
+        if (it.value() == "<directory>")
+            QDir().mkdir(path);
+        else if (it.value() == "<fifo>")
+            ::mkfifo(path.toLocal8Bit().constData(), 0600);
+        else if (it.value() == "<3 GB sparse>") {
+            Write(path, {});
+            QFile(path).resize(3LL << 30);
+        } else
+            Write(path, it.value());
+    }
+}
+
+// "install.dat:14: warning" for each finding that needs attention, and each note.
+QStringList Summary(const std::vector<setupcheck::Finding>& findings)
+{
+    static const char* kSeverity[] = {"note", "warning", "error"};
+    QStringList out;
+    for (const setupcheck::Finding& f : findings)
+        out << QStringLiteral("%1:%2: %3")
+                   .arg(QFileInfo(QString::fromStdString(f.file)).fileName())
+                   .arg(f.line)
+                   .arg(QLatin1String(kSeverity[int(f.severity)]));
+    return out;
+}
+
+QString Messages(const std::vector<setupcheck::Finding>& findings)
+{
+    QString out;
+    for (const setupcheck::Finding& f : findings) out += QString::fromStdString(setupcheck::Format(f)) + "\n";
+    return out;
+}
+
+QString SetupCheck() { return QCoreApplication::applicationDirPath() + QStringLiteral("/../setupcheck/setupcheck"); }
+
+}  // namespace
+
+class TestSetupCheck : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void findings_data();
+    void findings();
+    void logIsTheProgressPagesLog_data() { findings_data(); }
+    void logIsTheProgressPagesLog();
+    void previewDrawsTheFourWindows();
+    void commandLine_data();
+    void commandLine();
+};
+
+void TestSetupCheck::findings_data()
+{
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<QStringList>("expected");  // file:line: severity, in order
+    QTest::addColumn<QString>("phrase");  // in the first finding's message
+
+    QTest::newRow("no mistakes") << Files{} << QStringList{} << "";
+    QTest::newRow("a gap in the numbering")
+        << Files{{"install.dat", "[POST]\ninstall1=a,x\ninstall2=a,y\ninstall4=a,z\n[COMMON]\na=A\n"}}
+        << QStringList{"install.dat:4: warning"}
+        << "install4\" is never reached: the walk stops at install3, which is missing";
+    QTest::newRow("a name [COMMON] lacks")
+        << Files{{"install.dat", "[POST]\ninstall1=drivers,x\n[COMMON]\n"}} << QStringList{"install.dat:2: warning"}
+        << "\"drivers\" is not a key of [COMMON]: the log shows \"none\" for install1";
+    QTest::newRow("None with a capital") << Files{{"install.dat", "[POST]\ninstall1=None\n[COMMON]\n=x\n"}}
+                                         << QStringList{"install.dat:2: warning", "install.dat:2: note"}
+                                         << "only \"none\" in lower case ends the walk";
+    QTest::newRow("install01") << Files{{"install.dat", "[POST]\ninstall01=a,x\n"}}
+                               << QStringList{"install.dat:2: warning"} << "without leading zeros";
+    QTest::newRow("entries after none") << Files{{"install.dat",
+                                                  "[POST]\ninstall1=none\ninstall2=a,x\n[COMMON]\na=A\n"}}
+                                        << QStringList{"install.dat:3: warning", "install.dat:5: note"}
+                                        << "the walk ends at install1, which is \"none\"";
+    QTest::newRow("a value cut at 2047") << Files{{"settings.dat",
+                                                   "[Info]\nWindowTitle=" + QByteArray(3000, 'T') + "\n"}}
+                                         << QStringList{"settings.dat:2: warning"}
+                                         << "is 3000 characters long: the wizard cuts it at 2047";
+    QTest::newRow("a key given twice") << Files{{"settings.dat", "[Info]\nWindowTitle=One\nwindowtitle=Two\n"}}
+                                       << QStringList{"settings.dat:3: warning"}
+                                       << "is given again: only the first, at line 2, counts";
+    QTest::newRow("a section given twice")
+        << Files{{"settings.dat", "[Info]\nWindowTitle=One\n[INFO]\nOther=x\n"}}
+        << QStringList{"settings.dat:3: warning"} << "appears again: only the section at line 1 counts";
+    QTest::newRow("a line without =") << Files{{"settings.dat", "[Info]\nWindowTitle=T\njust words\n"}}
+                                      << QStringList{"settings.dat:3: warning"} << "neither a section, a key";
+    QTest::newRow("a key before any section")
+        << Files{{"settings.dat", "WindowTitle=T\n[Info]\nWindowTitle=T\n"}} << QStringList{"settings.dat:1: warning"}
+        << "stands before the first section";
+    QTest::newRow("a header without ]") << Files{{"settings.dat", "[Info\nWindowTitle=T\n"}}
+                                        << QStringList{"settings.dat:1: warning"} << "has no \"]\"";
+    QTest::newRow("no settings.dat") << Files{{"settings.dat", "<missing>"}} << QStringList{"settings.dat:0: warning"}
+                                     << "captioned \"Install.\"";
+    QTest::newRow("no Info section") << Files{{"settings.dat", "[Other]\nWindowTitle=T\n"}}
+                                     << QStringList{"settings.dat:0: warning"} << "no [Info] section";
+    QTest::newRow("no WindowTitle") << Files{{"settings.dat", "[Info]\nTitle=T\n"}}
+                                    << QStringList{"settings.dat:1: warning"} << "[Info] has no WindowTitle";
+    QTest::newRow("empty POST") << Files{{"install.dat", "[POST]\n[COMMON]\n"}} << QStringList{"install.dat:1: warning"}
+                                << "[POST] is empty";
+    QTest::newRow("an unused COMMON key") << Files{{"install.dat", kGoodScript + "spare=Nobody\r\n"}}
+                                          << QStringList{"install.dat:7: note"} << "\"spare\" is named by no entry";
+    QTest::newRow("UTF-16 settings")
+        << Files{{"settings.dat",
+                  QByteArray("\xFF\xFE[\0I\0n\0f\0o\0]\0\n\0W\0i\0n\0d\0o\0w\0T\0i\0t\0l\0e\0=\0T\0", 42)}}
+        << QStringList{"settings.dat:0: note"} << "UTF-16 (little-endian) with a byte-order mark";
+    QTest::newRow("Windows-1252 title") << Files{{"settings.dat", "[Info]\nWindowTitle=Caf\xe9\n"}}
+                                        << QStringList{"settings.dat:2: note"} << "reads the text as Windows-1252";
+    QTest::newRow("UTF-8 and Windows-1252 mixed")
+        << Files{{"install.dat", "[POST]\ninstall1=caf\xc3\xa9,x\n[COMMON]\ncaf\xc3\xa9=caf\xe9\n"}}
+        << QStringList{"install.dat:4: warning"} << "not UTF-8, though line 2 is";
+    QTest::newRow("text.dat with a NUL") << Files{{"text.dat", QByteArray("one\r\ntwo\0three", 13)}}
+                                         << QStringList{"text.dat:2: note"} << "cut at byte 8, where a NUL byte stands";
+    QTest::newRow("text.dat missing") << Files{{"text.dat", "<missing>"}} << QStringList{"text.dat:0: warning"}
+                                      << "reads it from the current directory";
+    QTest::newRow("text.dat over the capacity") << Files{{"text.dat", QByteArray(17 * 1024 * 1024, 'a')}}
+                                                << QStringList{"text.dat:0: error"} << "Text exceeds memo capacity.";
+    QTest::newRow("text.dat a directory")
+        << Files{{"text.dat", "<directory>"}} << QStringList{"text.dat:0: error"} << "not a regular file";
+    QTest::newRow("text.dat a FIFO") << Files{{"text.dat", "<fifo>"}} << QStringList{"text.dat:0: error"}
+                                     << "not a regular file";
+    QTest::newRow("install.dat a FIFO") << Files{{"install.dat", "<fifo>"}} << QStringList{"install.dat:0: error"}
+                                        << "not a regular file";
+    QTest::newRow("settings.dat a directory")
+        << Files{{"settings.dat", "<directory>"}} << QStringList{"settings.dat:0: error"} << "not a regular file";
+    QTest::newRow("install.dat of 3 GB") << Files{{"install.dat", "<3 GB sparse>"}}
+                                         << QStringList{"install.dat:0: error"} << "3072 MiB long";
+    QTest::newRow("text.dat of 3 GB") << Files{{"text.dat", "<3 GB sparse>"}} << QStringList{"text.dat:1: note"}
+                                      << "cut at byte 0";
+}
+
+void TestSetupCheck::findings()
+{
+    QFETCH(Files, files);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, phrase);
+    QTemporaryDir folder;
+    Fill(folder.path(), files);
+    const setupcheck::FolderReport report = setupcheck::CheckFolder(folder.path().toStdString());
+    QCOMPARE(Summary(report.findings), expected);
+    if (!phrase.isEmpty()) QVERIFY2(Messages(report.findings).contains(phrase), qPrintable(Messages(report.findings)));
+}
+
+void TestSetupCheck::logIsTheProgressPagesLog()
+{
+    QFETCH(Files, files);
+    if (files.value("install.dat").startsWith('<') || files.value("text.dat").size() > 1024 * 1024)
+        QSKIP("the page's own tests cover unusable files");
+    WizardRun wizard;
+    Fill(wizard.folder.path(), files);
+    Write(wizard.folder.filePath("text.dat"), kGoodText);  // the page's text is not the point here
+    User user;
+    user.on(kInfo, [](QWidget* page) { Click(page, kContinue); });
+    user.on(kType, [](QWidget* page) {
+        Click(page, kStation);
+        Click(page, kContinue);
+    });
+    QStringList shown;
+    user.on(
+        kProgress,
+        [&](QWidget* page) {
+            shown = LogOf(page);
+            page->close();
+        },
+        ExitEnabled);
+    QCOMPARE(wizard.run(), 0);
+
+    QStringList printed;
+    for (const std::string& line : setupcheck::InstallLog(wizard.folder.filePath("install.dat").toStdString(), true))
+        printed << QString::fromStdString(line);
+    QCOMPARE(printed, shown);
+}
+
+void TestSetupCheck::previewDrawsTheFourWindows()
+{
+    QTemporaryDir folder, out;
+    Fill(folder.path(), {});
+    QString error;
+    const QStringList written = setupcheck::WritePreview(folder.path().toStdString() + "/", out.path(), error);
+    QCOMPARE(written.size(), 4);
+    const QStringList pages = {"1-information.png", "2-installation-type.png", "3-progress.png"};
+    for (const QString& name : pages) {
+        const QImage picture(out.filePath(name));
+        QCOMPARE(picture.size(), QSize(383, 255 + 22));
+        QCOMPARE(picture.text("Title"), QStringLiteral("Acme Fleet Manager 4.2 Setup"));
+    }
+    const QImage completed(out.filePath("4-completed.png"));
+    QVERIFY(completed.width() > 200 && completed.height() > 60);
+    QCOMPARE(completed.text("Title"), QStringLiteral("Setup"));
+}
+
+void TestSetupCheck::commandLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("output");  // in stdout, or stderr for status 2
+    QTest::newRow("clean")
+        << QStringList{"FOLDER"} << Files{} << 0
+        << "setupcheck: no findings (station install: 2 entries, 8 log lines; title \"Acme Fleet Manager 4.2 Setup\")";
+    QTest::newRow("a mistake") << QStringList{"FOLDER"} << Files{{"install.dat", "[POST]\ninstall1=x,y\n"}} << 1
+                               << "install.dat:2: warning: \"x\" is not a key of [COMMON]";
+    QTest::newRow("--log") << QStringList{"--log", "administration", "FOLDER"} << Files{} << 0
+                           << "Copying files...\nUpdating Registry...\nUpdating Start Menu...\n";
+    QTest::newRow("--help") << QStringList{"--help"} << Files{} << 0 << "usage: setupcheck";
+    QTest::newRow("--version") << QStringList{"--version"} << Files{} << 0 << "setupcheck 1.0";
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << Files{} << 2 << "unknown option '--frobnicate'";
+    QTest::newRow("bad --log choice") << QStringList{"--log", "both", "FOLDER"} << Files{} << 2
+                                      << "--log takes station or administration";
+    QTest::newRow("no such folder") << QStringList{"/no/such/folder"} << Files{} << 2 << "cannot read the folder";
+}
+
+void TestSetupCheck::commandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(Files, files);
+    QFETCH(int, status);
+    QFETCH(QString, output);
+    QTemporaryDir folder;
+    Fill(folder.path(), files);
+    args.replaceInStrings("FOLDER", folder.path());
+    QProcess check;
+    check.start(SetupCheck(), args);
+    QVERIFY(check.waitForFinished(60000));
+    QCOMPARE(check.exitCode(), status);
+    const QString text = QString::fromUtf8(status == 2 ? check.readAllStandardError() : check.readAllStandardOutput());
+    QVERIFY2(text.contains(output), qPrintable(text));
+}
+
+QTEST_MAIN(TestSetupCheck)
+#include "tst_setupcheck.moc"
