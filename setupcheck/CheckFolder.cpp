@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <unordered_set>
 
 namespace setupcheck {
 namespace {
@@ -48,6 +48,17 @@ public:
         if (!contents) return false;
         NoteEncoding(contents->bytes);
         profile_ = ParsedProfile::Parse(setupfiles::DecodeProfileText(std::move(contents->bytes)), this);
+        // What came again points at what counts, which the parsed file knows.
+        for (const Again& again : again_) {
+            if (again.key)
+                Add(again.line, Severity::Warning,
+                    Quoted(*again.key) + " is given again: only the first, at line "
+                        + std::to_string(profile_.LineOf(again.section, *again.key)) + ", counts");
+            else
+                Add(again.line, Severity::Warning,
+                    "[" + std::string(again.section) + "] appears again: only the section at line "
+                        + std::to_string(profile_.LineOf(again.section)) + " counts, and the keys here are ignored");
+        }
         return true;
     }
 
@@ -57,24 +68,8 @@ public:
     {
         return profile_.Find(section, key);
     }
-    size_t SectionLine(std::string_view section) const
-    {
-        const auto found = sections_.find(section);
-        return found == sections_.end() ? 0 : found->second.line;
-    }
-    size_t KeyLine(std::string_view section, std::string_view key) const
-    {
-        const auto found = sections_.find(section);
-        if (found == sections_.end()) return 0;
-        const auto line = found->second.keys.find(key);
-        return line == found->second.keys.end() ? 0 : line->second;
-    }
-    // The keys of a section that the lookups find, with their lines.
-    const std::unordered_map<std::string_view, size_t, FoldedHash, FoldedEqual>* Keys(std::string_view section) const
-    {
-        const auto found = sections_.find(section);
-        return found == sections_.end() ? nullptr : &found->second.keys;
-    }
+    size_t SectionLine(std::string_view section) const { return profile_.LineOf(section); }
+    size_t KeyLine(std::string_view section, std::string_view key) const { return profile_.LineOf(section, key); }
 
     void Add(size_t line, Severity severity, std::string message)
     {
@@ -87,15 +82,10 @@ protected:
         if (!closed)
             Add(line, Severity::Warning,
                 "the section header has no \"]\": the section's name is the rest of the line, " + Quoted(name));
-        current_ = nullptr;
+        section_ = name;
         inSection_ = true;
-        if (repeated) {
-            Add(line, Severity::Warning,
-                "[" + std::string(name) + "] appears again: only the section at line "
-                    + std::to_string(sections_.find(name)->second.line) + " counts, and the keys here are ignored");
-            return;
-        }
-        current_ = &sections_.try_emplace(name, Section{line, {}}).first->second;
+        ignored_ = repeated;
+        if (repeated) again_.push_back({line, name, std::nullopt});
     }
 
     void OnKey(size_t line, std::string_view key, std::string_view value, bool counted) override
@@ -104,14 +94,11 @@ protected:
             Add(line, Severity::Warning, Quoted(key) + " stands before the first section: the wizard never reads it");
             return;
         }
-        if (!current_) return;  // in a repeated section, said at its header
+        if (ignored_) return;  // in a repeated section, said at its header
         if (!counted) {
-            Add(line, Severity::Warning,
-                Quoted(key) + " is given again: only the first, at line " + std::to_string(current_->keys.at(key))
-                    + ", counts");
+            again_.push_back({line, section_, key});
             return;
         }
-        current_->keys.emplace(key, line);
         if (value.size() > ParsedProfile::kMaxValueLength)
             Add(line, Severity::Warning,
                 "the value of " + Quoted(key) + " is " + std::to_string(value.size())
@@ -150,6 +137,13 @@ public:
     // Which encoding the wizard reads the text in, line by line.
     void NoteTextEncoding(std::string_view bytes)
     {
+        if (setupfiles::IsValidUtf8(bytes)) {
+            bool ascii = true;
+            for (const char c : bytes) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+            if (!ascii) Add(0, Severity::Note, "UTF-8: read as UTF-8");
+            return;
+        }
+        // Which lines are UTF-8 and which are not.
         size_t firstUtf8 = 0, firstOther = 0, line = 1;
         size_t start = 0;
         while (start <= bytes.size()) {
@@ -178,21 +172,22 @@ public:
         else if (firstOther)
             Add(firstOther, Severity::Note,
                 "not UTF-8: the wizard reads the text as " + windows + ", the code page of the user's locale");
-        else if (firstUtf8)
-            Add(0, Severity::Note, "UTF-8: read as UTF-8");
     }
 
 private:
-    struct Section {
+    // A section or key given again: said once the file is parsed.
+    struct Again {
         size_t line;
-        std::unordered_map<std::string_view, size_t, FoldedHash, FoldedEqual> keys;
+        std::string_view section;
+        std::optional<std::string_view> key;  // none: the section itself
     };
     std::string file_;
     std::vector<Finding>& findings_;
     ParsedProfile profile_ = ParsedProfile::Parse(std::string());
-    std::unordered_map<std::string_view, Section, FoldedHash, FoldedEqual> sections_;
-    Section* current_ = nullptr;
+    std::vector<Again> again_;
+    std::string_view section_;
     bool inSection_ = false;
+    bool ignored_ = false;
     bool tooLarge_ = false;
 };
 
@@ -254,24 +249,25 @@ void CheckScript(const std::string& folder, FolderReport& report)
         return;
     }
 
-    // The walk itself, as the progress page makes it.
+    // The walk itself, as the progress page makes it, on the version of the
+    // file read above.
     std::vector<std::string> lines;
-    setupfiles::WalkInstallScript(setupfiles::ProfileFile(path),
-                                  [&](const std::string& line) { lines.push_back(line); });
+    setupfiles::WalkInstallScript(script.Profile(), [&](const std::string& line) { lines.push_back(line); });
     report.entries = lines.size() / 2;
     report.stationLogLines = lines.size() + 4;
 
-    const auto* post = script.Keys("POST");
-    if (!post || post->empty()) {
+    size_t postKeys = 0;
+    script.Profile().ForEachKey("POST", [&](std::string_view, size_t) { ++postKeys; });
+    if (postKeys == 0) {
         script.Add(script.SectionLine("POST"), Severity::Warning,
-                   std::string(post ? "[POST] is empty" : "there is no [POST] section")
+                   std::string(script.SectionLine("POST") ? "[POST] is empty" : "there is no [POST] section")
                        + ": the station log shows only the four fixed lines");
     }
     const size_t stop = report.entries + 1;
     const std::string stopKey = "install" + std::to_string(stop);
     const bool stoppedByNone = script.Find("POST", stopKey).has_value();
 
-    std::unordered_map<std::string_view, bool, FoldedHash, FoldedEqual> named;  // [COMMON] keys the log shows
+    std::unordered_set<std::string, FoldedHash, FoldedEqual> named;  // [COMMON] keys the log shows
     for (size_t n = 1; n <= report.entries; ++n) {
         const std::string key = "install" + std::to_string(n);
         const size_t line = script.KeyLine("POST", key);
@@ -285,8 +281,8 @@ void CheckScript(const std::string& folder, FolderReport& report)
             script.Add(line, Severity::Note,
                        key + " has no comma: its [COMMON] line is the lookup of the empty name, "
                            + Quoted(lines[2 * n - 1]));
-        if (const auto* common = script.Keys("COMMON"); common && common->count(name)) {
-            named[common->find(name)->first] = true;
+        if (script.KeyLine("COMMON", name)) {
+            named.insert(name);
         } else if (comma != std::string::npos) {
             script.Add(line, Severity::Warning,
                        Quoted(name) + " is not a key of [COMMON]: the log shows \"none\" for " + key);
@@ -294,34 +290,29 @@ void CheckScript(const std::string& folder, FolderReport& report)
     }
 
     // Entries the walk never reaches, and keys it never reads.
-    if (post) {
-        for (const auto& [key, line] : *post) {
-            std::string_view digits = key;
-            const bool isEntry = digits.size() > 7 && FoldedEqual()(digits.substr(0, 7), "install");
-            digits.remove_prefix(isEntry ? 7 : digits.size());
-            bool number = !digits.empty();
-            for (const char c : digits) number = number && c >= '0' && c <= '9';
-            if (!isEntry || !number) {
-                script.Add(line, Severity::Note,
-                           Quoted(key) + " is not an entry: the walk reads only install1, install2, ...");
-            } else if (digits.front() == '0') {
-                script.Add(line, Severity::Warning,
-                           Quoted(key)
-                               + " is never read: entries are numbered install1, install2, ... "
-                                 "without leading zeros");
-            } else if (digits.size() > 19 || std::stoull(std::string(digits)) > stop) {
-                script.Add(line, Severity::Warning,
-                           Quoted(key) + " is never reached: the walk "
-                               + (stoppedByNone ? "ends at " + stopKey + ", which is \"none\""
-                                                : "stops at " + stopKey + ", which is missing"));
-            }
+    script.Profile().ForEachKey("POST", [&](std::string_view key, size_t line) {
+        std::string_view digits = key;
+        const bool isEntry = digits.size() > 7 && FoldedEqual()(digits.substr(0, 7), "install");
+        digits.remove_prefix(isEntry ? 7 : digits.size());
+        bool number = !digits.empty();
+        for (const char c : digits) number = number && c >= '0' && c <= '9';
+        if (!isEntry || !number) {
+            script.Add(line, Severity::Note,
+                       Quoted(key) + " is not an entry: the walk reads only install1, install2, ...");
+        } else if (digits.front() == '0') {
+            script.Add(line, Severity::Warning,
+                       Quoted(key)
+                           + " is never read: entries are numbered install1, install2, ... without leading zeros");
+        } else if (digits.size() > 19 || std::stoull(std::string(digits)) > stop) {
+            script.Add(line, Severity::Warning,
+                       Quoted(key) + " is never reached: the walk "
+                           + (stoppedByNone ? "ends at " + stopKey + ", which is \"none\""
+                                            : "stops at " + stopKey + ", which is missing"));
         }
-    }
-    if (const auto* common = script.Keys("COMMON")) {
-        for (const auto& [key, line] : *common)
-            if (!named.count(key))
-                script.Add(line, Severity::Note, Quoted(key) + " is named by no entry the walk reaches");
-    }
+    });
+    script.Profile().ForEachKey("COMMON", [&](std::string_view key, size_t line) {
+        if (!named.count(key)) script.Add(line, Severity::Note, Quoted(key) + " is named by no entry the walk reaches");
+    });
 }
 
 void CheckText(const std::string& folder, FolderReport& report)
@@ -381,18 +372,13 @@ void CheckText(const std::string& folder, FolderReport& report)
 FolderReport CheckFolder(const std::string& folder)
 {
     FolderReport report;
-    CheckSettings(folder, report);
-    CheckScript(folder, report);
-    CheckText(folder, report);
     // File by file as checked, each from its top, as editors go through them.
-    std::vector<std::string> files;
-    for (const Finding& finding : report.findings)
-        if (std::find(files.begin(), files.end(), finding.file) == files.end()) files.push_back(finding.file);
-    const auto order = [&](const Finding& f) {
-        return std::pair(std::find(files.begin(), files.end(), f.file) - files.begin(), f.line);
-    };
-    std::stable_sort(report.findings.begin(), report.findings.end(),
-                     [&](const Finding& a, const Finding& b) { return order(a) < order(b); });
+    for (void (*check)(const std::string&, FolderReport&) : {CheckSettings, CheckScript, CheckText}) {
+        const size_t first = report.findings.size();
+        check(folder, report);
+        std::stable_sort(report.findings.begin() + static_cast<std::ptrdiff_t>(first), report.findings.end(),
+                         [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    }
     return report;
 }
 

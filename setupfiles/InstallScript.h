@@ -19,5 +19,7 @@ inline constexpr std::string_view kUpdatingRegistry = "Updating Registry...";
 inline constexpr std::string_view kUpdatingStartMenu = "Updating Start Menu...";
 
 void WalkInstallScript(const ProfileFile& script, const std::function<void(const std::string&)>& yield);
+// The same walk on one parsed version of the file.
+void WalkInstallScript(const ParsedProfile& script, const std::function<void(const std::string&)>& yield);
 
 }  // namespace setupfiles

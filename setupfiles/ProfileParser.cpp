@@ -92,7 +92,7 @@ ParsedProfile ParsedProfile::Parse(std::string ownedText, ProfileParseObserver* 
             std::string_view name = line.substr(1);
             const size_t close = name.find(']');
             name = TrimBlanks(CutAtNul(name.substr(0, close)));
-            const auto [it, isNew] = profile.sections_.try_emplace(name);
+            const auto [it, isNew] = profile.sections_.try_emplace(name, Section{number, {}});
             // A section that appears again counts only in its first block.
             current = isNew ? &it->second : nullptr;
             if (observer) observer->OnSection(number, name, close != std::string_view::npos, !isNew);
@@ -106,7 +106,8 @@ ParsedProfile ParsedProfile::Parse(std::string ownedText, ProfileParseObserver* 
         }
         const std::string_view key = TrimBlanks(CutAtNul(line.substr(0, equals)));
         const std::string_view value = Unquote(TrimBlanks(CutAtNul(line.substr(equals + 1))));
-        const bool counted = current && current->try_emplace(key, value).second;  // the first of equal keys wins
+        // The first of equal keys wins.
+        const bool counted = current && current->keys.try_emplace(key, Entry{value, number}).second;
         if (observer) observer->OnKey(number, key, value, counted);
     }
     return profile;
@@ -116,9 +117,31 @@ std::optional<std::string_view> ParsedProfile::Find(std::string_view section, st
 {
     const auto s = sections_.find(section);
     if (s == sections_.end()) return std::nullopt;
-    const auto k = s->second.find(key);
-    if (k == s->second.end()) return std::nullopt;
-    return k->second;
+    const auto k = s->second.keys.find(key);
+    if (k == s->second.keys.end()) return std::nullopt;
+    return k->second.value;
+}
+
+size_t ParsedProfile::LineOf(std::string_view section) const
+{
+    const auto s = sections_.find(section);
+    return s == sections_.end() ? 0 : s->second.line;
+}
+
+size_t ParsedProfile::LineOf(std::string_view section, std::string_view key) const
+{
+    const auto s = sections_.find(section);
+    if (s == sections_.end()) return 0;
+    const auto k = s->second.keys.find(key);
+    return k == s->second.keys.end() ? 0 : k->second.line;
+}
+
+void ParsedProfile::ForEachKey(std::string_view section,
+                               const std::function<void(std::string_view key, size_t line)>& visit) const
+{
+    const auto s = sections_.find(section);
+    if (s == sections_.end()) return;
+    for (const auto& [key, entry] : s->second.keys) visit(key, entry.line);
 }
 
 std::string ParsedProfile::Lookup(const ParsedProfile* profile, std::string_view section, std::string_view key,

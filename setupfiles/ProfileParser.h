@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,14 @@ public:
     // Empty when the section or the key is absent.
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
 
+    // Where a section's header, or a key that the lookups find, stands: its
+    // line, counted from 1; 0 when absent.
+    size_t LineOf(std::string_view section) const;
+    size_t LineOf(std::string_view section, std::string_view key) const;
+    // Each key of the section that the lookups find, with its line.
+    void ForEachKey(std::string_view section,
+                    const std::function<void(std::string_view key, size_t line)>& visit) const;
+
     // The profile service's answer on this text (none: no file): the value,
     // cut to kMaxValueLength, or the default without its trailing spaces.
     static constexpr size_t kMaxValueLength = 2047;
@@ -56,7 +65,14 @@ public:
 private:
     // On the heap, so the views stay valid when the profile moves.
     std::unique_ptr<const std::string> text_;
-    using Section = std::unordered_map<std::string_view, std::string_view, FoldedHash, FoldedEqual>;
+    struct Entry {
+        std::string_view value;
+        size_t line;
+    };
+    struct Section {
+        size_t line = 0;
+        std::unordered_map<std::string_view, Entry, FoldedHash, FoldedEqual> keys;
+    };
     std::unordered_map<std::string_view, Section, FoldedHash, FoldedEqual> sections_;
 };
 
