@@ -3,7 +3,10 @@
 # everything find everything through $ORIGIN, and strips it.
 
 set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-set(plugins platforms/libqxcb.so platforminputcontexts/libcomposeplatforminputcontextplugin.so)
+# The X11 platform for the wizard, the offscreen one for setupcheck's previews.
+set(plugins platforms/libqxcb.so platforms/libqoffscreen.so
+            platforminputcontexts/libcomposeplatforminputcontextplugin.so)
+set(programs "${folder}/Setup" "${folder}/setupcheck")
 
 # What every desktop that can show the wizard has, in versions that fit:
 # glibc and its family, the GCC runtime, the GL dispatch libraries, the X11
@@ -27,7 +30,7 @@ foreach(plugin IN LISTS plugins)
 endforeach()
 
 file(GET_RUNTIME_DEPENDENCIES
-  EXECUTABLES "${folder}/Setup"
+  EXECUTABLES ${programs}
   MODULES ${modules}
   RESOLVED_DEPENDENCIES_VAR libraries
   UNRESOLVED_DEPENDENCIES_VAR missing
@@ -60,7 +63,7 @@ foreach(module IN LISTS modules)
   execute_process(COMMAND "${SETUP_PATCHELF}" --set-rpath "$ORIGIN/../../lib" "${module}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 if(SETUP_STRIP)
-  foreach(file IN LISTS shipped modules ITEMS "${folder}/Setup")
+  foreach(file IN LISTS shipped modules programs)
     execute_process(COMMAND "${SETUP_STRIP}" --strip-unneeded "${file}" COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
 endif()

@@ -320,16 +320,22 @@ FROM_THE_MACHINE = re.compile(
 # Where no system Qt and no system copy of the pages' fonts can be reached,
 # on a medium that cannot be written: hides them in a mount namespace of the
 # program's own, makes its folder read-only, and starts it through a link.
-HIDDEN_SYSTEM = r"""
+HIDE_SYSTEM = r"""
 set -e
-folder=$1; cwd=$2
+folder=$1; shift
 for lib in /usr/lib/*/libQt6*.so.*; do [ -L "$lib" ] || mount --bind /dev/null "$lib"; done
 for dir in /usr/lib/*/qt6 /usr/share/fonts/truetype/liberation /usr/share/fonts/truetype/dejavu; do
   [ -d "$dir" ] && mount -t tmpfs none "$dir"
 done
-ln -s "$folder/Setup" "$cwd/Setup"
 mount --bind "$folder" "$folder" && mount -o remount,ro,bind "$folder"
-exec "$cwd/Setup"
+"""
+HIDDEN_SYSTEM = HIDE_SYSTEM + r"""
+exec "$@"
+"""
+# The wizard started through a link in the current directory.
+THROUGH_A_LINK = r"""
+ln -s "$1/Setup" "$2/Setup"
+exec unshare --mount --propagation private /bin/sh -c "$3" sh "$1" "$2/Setup"
 """
 
 
@@ -338,8 +344,7 @@ def case_shipped_station_run(program, data):
     Qt and fonts cannot be reached, from a deep read-only folder with spaces
     and non-ASCII letters in its path, through a link in another directory."""
     folder_name = os.path.join("Ünïcødé shipped folder", *["a deep folder of the medium"] * 9, "Setup")
-    launcher = ["unshare", "--mount", "--propagation", "private", "/bin/sh", "-c", HIDDEN_SYSTEM, "sh",
-                "{folder}", "{cwd}"]
+    launcher = ["/bin/sh", "-c", THROUGH_A_LINK, "sh", "{folder}", "{cwd}", HIDDEN_SYSTEM]
     with Session(program, data, files=FILES, shipped=True, folder_name=folder_name, cwd_files={"text.dat": TEXT},
                  launcher=launcher) as s:
         assert len(s.folder) > 260
@@ -368,6 +373,15 @@ def case_shipped_station_run(program, data):
         assert s.exit_code() == 0
         output = s.program_output()
         assert "qt.qpa" not in output and "Could not" not in output, output
+
+        # setupcheck, shipped beside it, previews the folder in the same conditions.
+        pictures = os.path.join(s.tmp, "preview")
+        preview = subprocess.run(["unshare", "--mount", "--propagation", "private", "/bin/sh", "-c", HIDDEN_SYSTEM,
+                                  "sh", s.folder, os.path.join(s.folder, "setupcheck"), "--preview", pictures,
+                                  s.folder], env=s.env, capture_output=True, text=True, timeout=60)
+        assert preview.returncode == 0, preview.stderr
+        assert sorted(os.listdir(pictures)) == ["1-information.png", "2-installation-type.png", "3-progress.png",
+                                                "4-completed.png"], os.listdir(pictures)
 
 
 def case_close_box_of_each_page(program, data):
