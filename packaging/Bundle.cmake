@@ -49,7 +49,6 @@ foreach(library IN LISTS libraries)
   if(NOT excluded)
     # Under the name the program asks for, as one file: no symbolic links,
     # which some media and archivers do not keep.
-    file(READ_SYMLINK "${library}" target)
     file(REAL_PATH "${library}" real)
     configure_file("${real}" "${folder}/lib/${name}" COPYONLY)
     list(APPEND shipped "${folder}/lib/${name}")
