@@ -14,39 +14,6 @@
 
 namespace {
 
-// Leaves the first two pages, choosing radio (none when empty).
-void GoToProgressPage(User& user, const char* radio)
-{
-    user.on(kInfo, [](QWidget* page) { Click(page, kContinue); });
-    user.on(kType, [radio](QWidget* page) {
-        if (*radio) {
-            Click(page, radio);
-            Click(page, kContinue);
-        } else {
-            page->close();
-        }
-    });
-}
-
-// Runs the wizard to the progress page with that choice and returns its log;
-// check, when given, looks at the page first.
-QStringList LogOfARun(WizardRun& wizard, const char* radio, const std::function<void(QWidget*)>& check = {})
-{
-    User user;
-    GoToProgressPage(user, radio);
-    QStringList log;
-    user.on(
-        kProgress,
-        [&](QWidget* page) {
-            log = LogOf(page);
-            if (check) check(page);
-            page->close();
-        },
-        ExitEnabled);
-    if (wizard.run() != 0) qFatal("the wizard's exit code is not 0");
-    return log;
-}
-
 QStringList Fixed(const QString& header, const QStringList& entries = {})
 {
     return QStringList{QStringLiteral("Install script: ") + header, QStringLiteral("Copying files...")} + entries

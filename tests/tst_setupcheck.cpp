@@ -190,21 +190,7 @@ void TestSetupCheck::logIsTheProgressPagesLog()
     WizardRun wizard;
     Fill(wizard.folder.path(), files);
     Write(wizard.folder.filePath("text.dat"), kGoodText);  // the page's text is not the point here
-    User user;
-    user.on(kInfo, [](QWidget* page) { Click(page, kContinue); });
-    user.on(kType, [](QWidget* page) {
-        Click(page, kStation);
-        Click(page, kContinue);
-    });
-    QStringList shown;
-    user.on(
-        kProgress,
-        [&](QWidget* page) {
-            shown = LogOf(page);
-            page->close();
-        },
-        ExitEnabled);
-    QCOMPARE(wizard.run(), 0);
+    const QStringList shown = LogOfARun(wizard, kStation);
 
     QStringList printed;
     for (const std::string& line : setupcheck::InstallLog(wizard.folder.filePath("install.dat").toStdString(), true))

@@ -218,7 +218,7 @@ def case_files_written_on_windows(program, data):
         assert s.exit_code() == 0
 
 
-def taskbar_check(s, what, front_name):
+def taskbar_check(s, front_name, what, besides=()):
     """One taskbar entry, named with the application title; activated as a
     click on its button does it, it leaves the window in front where it is."""
     entries = wait_until(f"one taskbar entry on {what}",
@@ -226,41 +226,49 @@ def taskbar_check(s, what, front_name):
     title = s.program_name.split(".")[0].capitalize()
     assert entries[0][1] == title, f"{what}: the taskbar shows {entries}, not {title!r}"
     subprocess.run(["wmctrl", "-i", "-a", entries[0][0]], env=s.env, check=True)
-    front = s.x_window(front_name, besides=[entries[0][0]])
+    front = s.x_window(front_name, besides=[entries[0][0], *besides])
     wait_until(f"{front_name!r} active again on {what}", lambda: s.active_x_window() == front)
     stacking = s.client_windows()
     assert stacking.index(front) > stacking.index(entries[0][0]), f"{what}: the background came above"
 
 
+def every_window(s, check):
+    """Walks the station run, Exit refused once on the way, and checks each
+    page and box as it comes: check(s, caption, what, besides)."""
+    info_page(s)
+    check(s, TITLE, "the information page")
+    s.key("alt+x")
+    box(s, "Confirm", "the confirmation box", "Yes")
+    check(s, "Confirm", "the confirmation box")
+    s.key("n")
+    wait_until("the confirmation to close", lambda: "Confirm" not in s.window_names())
+    info = s.wait_window(TITLE, "the information page again", has="Information")
+    s.click(s.control(info, "Continue"))
+    page = type_page(s)
+    check(s, TITLE, "the installation type page")
+    choose(s, page, STATION)
+    s.key("Return")
+    progress_page(s)
+    check(s, TITLE, "the progress page")
+    s.key("alt+x")
+    box(s, "Setup", "the completion message")
+    # The background carries the application title too.
+    check(s, "Setup", "the completion message", besides=[s.taskbar_entries()[0][0]])
+    s.key("Return")
+    assert s.exit_code() == 0
+
+
 def case_one_taskbar_entry(program, data):
     with Session(program, data, files=FILES) as s:
         info_page(s)
-        taskbar_check(s, "the information page", TITLE)
         # Minimised from the taskbar, then restored: the wizard comes back whole.
         background = s.taskbar_entries()[0][0]
         subprocess.run(["xdotool", "windowminimize", background], env=s.env, check=True)
         wait_until("the wizard to be minimised",
                    lambda: "_NET_WM_STATE_HIDDEN" in s.x_property(background, "_NET_WM_STATE"))
-        taskbar_check(s, "the information page, restored", TITLE)
+        taskbar_check(s, TITLE, "the information page, restored")
         assert "_NET_WM_STATE_HIDDEN" not in s.x_property(s.x_window(TITLE), "_NET_WM_STATE")
-        s.key("alt+x")
-        box(s, "Confirm", "the confirmation box", "Yes")
-        taskbar_check(s, "the confirmation box", "Confirm")
-        s.key("n")
-        wait_until("the confirmation to close", lambda: "Confirm" not in s.window_names())
-        info = s.wait_window(TITLE, "the information page again", has="Information")
-        s.click(s.control(info, "Continue"))
-        page = type_page(s)
-        taskbar_check(s, "the installation type page", TITLE)
-        choose(s, page, STATION)
-        s.key("Return")
-        progress_page(s)
-        taskbar_check(s, "the progress page", TITLE)
-        s.key("alt+x")
-        box(s, "Setup", "the completion message")
-        taskbar_check(s, "the completion message", "Setup")
-        s.key("Return")
-        assert s.exit_code() == 0
+        every_window(s, taskbar_check)
 
 
 def centred_check(s, name, what, besides=()):
@@ -285,58 +293,7 @@ def centred_check(s, name, what, besides=()):
 
 def case_centred_on_screen(program, data):
     with Session(program, data, files=FILES) as s:
-        info_page(s)
-        centred_check(s, TITLE, "the information page")
-        s.key("alt+x")
-        box(s, "Confirm", "the confirmation box", "Yes")
-        centred_check(s, "Confirm", "the confirmation box")
-        s.key("n")
-        wait_until("the confirmation to close", lambda: "Confirm" not in s.window_names())
-        info = s.wait_window(TITLE, "the information page again", has="Information")
-        s.click(s.control(info, "Continue"))
-        page = type_page(s)
-        centred_check(s, TITLE, "the installation type page")
-        choose(s, page, STATION)
-        s.key("Return")
-        progress_page(s)
-        centred_check(s, TITLE, "the progress page")
-        s.key("alt+x")
-        box(s, "Setup", "the completion message")
-        background = s.taskbar_entries()[0][0]
-        centred_check(s, "Setup", "the completion message", besides=[background])
-        s.key("Return")
-        assert s.exit_code() == 0
-
-
-# Libraries the shipped folder takes from the machine (README lists the same).
-FROM_THE_MACHINE = re.compile(
-    r"^(ld-linux|libc|libm|libdl|libpthread|librt|libresolv|libstdc\+\+|libgcc_s"
-    r"|libGL|libEGL|libGLX|libOpenGL|libGLdispatch"
-    r"|libX[A-Za-z0-9]*|libX11-xcb|libxcb|libICE|libSM|libbsd|libmd|libuuid"
-    r"|libfontconfig|libfreetype|libexpat|libpng16|libbrotli(common|dec)"
-    r"|libdbus-1|libsystemd|libcap|libgcrypt|libgpg-error|libz|libzstd|liblzma|liblz4)[.-]"
-    r"|^(UTF-16|CP125[0-8]|CP874|CP932|CP936|CP949|CP950|libCNS|libGB|libJIS|libKSC)\.so$")
-
-# Where no system Qt and no system copy of the pages' fonts can be reached,
-# on a medium that cannot be written: hides them in a mount namespace of the
-# program's own, makes its folder read-only, and starts it through a link.
-HIDE_SYSTEM = r"""
-set -e
-folder=$1; shift
-for lib in /usr/lib/*/libQt6*.so.*; do [ -L "$lib" ] || mount --bind /dev/null "$lib"; done
-for dir in /usr/lib/*/qt6 /usr/share/fonts/truetype/liberation /usr/share/fonts/truetype/dejavu; do
-  [ -d "$dir" ] && mount -t tmpfs none "$dir"
-done
-mount --bind "$folder" "$folder" && mount -o remount,ro,bind "$folder"
-"""
-HIDDEN_SYSTEM = HIDE_SYSTEM + r"""
-exec "$@"
-"""
-# The wizard started through a link in the current directory.
-THROUGH_A_LINK = r"""
-ln -s "$1/Setup" "$2/Setup"
-exec unshare --mount --propagation private /bin/sh -c "$3" sh "$1" "$2/Setup"
-"""
+        every_window(s, centred_check)
 
 
 def case_shipped_station_run(program, data):
@@ -424,7 +381,7 @@ def case_escape_on_each_page(program, data):
 def case_renamed_program(program, data):
     with Session(program, data, program_name="MYSETUP.run", files=FILES) as s:
         info_page(s)
-        taskbar_check(s, "the information page", TITLE)
+        taskbar_check(s, TITLE, "the information page")
         s.key("Return")
         page = type_page(s)
         choose(s, page, ADMIN)

@@ -1,5 +1,6 @@
 #include "tests/support/WizardRun.h"
 
+#include "tests/support/Pages.h"
 #include "wizard/SetupProgram.h"
 #include "wizard/SetupState.h"
 
@@ -22,3 +23,33 @@ WizardRun::~WizardRun()
 }
 
 int WizardRun::run() { return RunSetupProgram(); }
+
+void GoToProgressPage(User& user, const char* radio)
+{
+    user.on(kInfo, [](QWidget* page) { Click(page, kContinue); });
+    user.on(kType, [radio](QWidget* page) {
+        if (*radio) {
+            Click(page, radio);
+            Click(page, kContinue);
+        } else {
+            page->close();
+        }
+    });
+}
+
+QStringList LogOfARun(WizardRun& wizard, const char* radio, const std::function<void(QWidget*)>& check)
+{
+    User user;
+    GoToProgressPage(user, radio);
+    QStringList log;
+    user.on(
+        kProgress,
+        [&](QWidget* page) {
+            log = LogOf(page);
+            if (check) check(page);
+            page->close();
+        },
+        ExitEnabled);
+    if (wizard.run() != 0) qFatal("the wizard's exit code is not 0");
+    return log;
+}

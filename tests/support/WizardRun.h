@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // One run of the wizard in this process: a program folder with its data
@@ -26,6 +27,12 @@ private:
     QString previousDirectory_;
     std::unique_ptr<toolkit::TApplication> app_;
 };
+
+// Leaves the first two pages, choosing radio (none when empty: the close box).
+void GoToProgressPage(User& user, const char* radio);
+// Runs the wizard to the progress page with that choice and returns its log;
+// check, when given, looks at the page first.
+QStringList LogOfARun(WizardRun& wizard, const char* radio, const std::function<void(QWidget*)>& check = {});
 
 // The example data files of the typical run.
 inline const QByteArray kSettings = "[Info]\r\nWindowTitle=Fleet Setup\r\n";
