@@ -296,6 +296,37 @@ def case_centred_on_screen(program, data):
         every_window(s, centred_check)
 
 
+# Libraries the shipped folder takes from the machine (README lists the same).
+FROM_THE_MACHINE = re.compile(
+    r"^(ld-linux|libc|libm|libdl|libpthread|librt|libresolv|libstdc\+\+|libgcc_s"
+    r"|libGL|libEGL|libGLX|libOpenGL|libGLdispatch"
+    r"|libX[A-Za-z0-9]*|libX11-xcb|libxcb|libICE|libSM|libbsd|libmd|libuuid"
+    r"|libfontconfig|libfreetype|libexpat|libpng16|libbrotli(common|dec)"
+    r"|libdbus-1|libsystemd|libcap|libgcrypt|libgpg-error|libz|libzstd|liblzma|liblz4)[.-]"
+    r"|^(UTF-16|CP125[0-8]|CP874|CP932|CP936|CP949|CP950|libCNS|libGB|libJIS|libKSC)\.so$")
+
+# Where no system Qt and no system copy of the pages' fonts can be reached,
+# on a medium that cannot be written: hides them in a mount namespace of the
+# program's own, makes its folder read-only, and starts it through a link.
+HIDE_SYSTEM = r"""
+set -e
+folder=$1; shift
+for lib in /usr/lib/*/libQt6*.so.*; do [ -L "$lib" ] || mount --bind /dev/null "$lib"; done
+for dir in /usr/lib/*/qt6 /usr/share/fonts/truetype/liberation /usr/share/fonts/truetype/dejavu; do
+  [ -d "$dir" ] && mount -t tmpfs none "$dir"
+done
+mount --bind "$folder" "$folder" && mount -o remount,ro,bind "$folder"
+"""
+HIDDEN_SYSTEM = HIDE_SYSTEM + r"""
+exec "$@"
+"""
+# The wizard started through a link in the current directory.
+THROUGH_A_LINK = r"""
+ln -s "$1/Setup" "$2/Setup"
+exec unshare --mount --propagation private /bin/sh -c "$3" sh "$1" "$2/Setup"
+"""
+
+
 def case_shipped_station_run(program, data):
     """The typical station run from the unpacked archive, where the system's
     Qt and fonts cannot be reached, from a deep read-only folder with spaces
