@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -162,6 +164,15 @@ constexpr Language kLanguages[] = {
 bool IsValidUtf8(std::string_view s)
 {
     for (size_t i = 0; i < s.size();) {
+        // Most data-file text is ASCII: eight bytes at a time while it is.
+        if (s.size() - i >= 8) {
+            uint64_t eight;
+            std::memcpy(&eight, s.data() + i, 8);
+            if ((eight & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const size_t length = Utf8SequenceAt(s, i);
         if (length == 0) return false;
         i += length;
