@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
@@ -11,8 +12,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <xcb/xcb.h>
 
 namespace toolkit {
@@ -24,17 +27,41 @@ xcb_connection_t* X11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+xcb_atom_t InternAtom(xcb_connection_t* connection, std::string_view name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, uint16_t(name.size()), name.data()), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
 xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection)
 {
     static xcb_atom_t atom = XCB_ATOM_NONE;
-    if (atom == XCB_ATOM_NONE) {
-        constexpr char kName[] = "_NET_FRAME_EXTENTS";
-        xcb_intern_atom_reply_t* reply
-            = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof kName - 1, kName), nullptr);
-        if (reply) atom = reply->atom;
-        std::free(reply);
-    }
+    if (atom == XCB_ATOM_NONE) atom = InternAtom(connection, "_NET_FRAME_EXTENTS");
     return atom;
+}
+
+// Whether the window manager running now says it declares the frames it
+// draws (in _NET_SUPPORTED on the root window).
+bool ManagerDeclaresFrames()
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, root, InternAtom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+        nullptr);
+    bool declares = false;
+    if (reply && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        declares = std::find(atoms, atoms + count, FrameExtentsAtom(connection)) != atoms + count;
+    }
+    std::free(reply);
+    return declares;
 }
 
 // The frame the window manager draws around the window, as it declares it
@@ -61,7 +88,9 @@ std::optional<QMargins> DeclaredFrame(QWidget* window)
 // framed: the window manager may place a new window itself, a box takes its
 // final size only as it shows, and the frame's size is known only once the
 // manager has framed the window (it says so in a property of the window,
-// which Qt reports as no event of its own). Then the window is left where
+// which Qt reports as no event of its own). For a moment after that, a move
+// that takes the window off centre is undone too: under load, kwin has been
+// seen to apply its own placement after ours. Then the window is left where
 // it is, so that a user may move it.
 class Centring : public QObject, public QAbstractNativeEventFilter {
 public:
@@ -81,15 +110,20 @@ protected:
         if (watched != window_) return false;
         switch (event->type()) {
         case QEvent::Show:
+            // Not yet mapped: the manager takes this position as the
+            // window's place when it maps it.
             active_ = false;
+            settled_.invalidate();
             CentreOnScreen(window_);
+            waitForFrame_ = ManagerDeclaresFrames();
             break;
+        case QEvent::Move:
         case QEvent::Resize:
-            if (!Settled()) CentreOnScreen(window_);
+            if (Settling()) Centre();
             break;
         case QEvent::WindowActivate:
             active_ = true;
-            CentreOnScreen(window_);
+            if (Settling()) Centre();
             break;
         default:
             break;
@@ -99,20 +133,40 @@ protected:
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
-        if (eventType != "xcb_generic_event_t" || !window_ || Settled() || !window_->isVisible()) return false;
+        if (eventType != "xcb_generic_event_t" || !window_ || !window_->isVisible()) return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) return false;
         const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-        if (change->window == window_->winId() && change->atom == FrameExtentsAtom(X11Connection()))
-            CentreOnScreen(window_);
+        if (change->window == window_->winId() && change->atom == FrameExtentsAtom(X11Connection()) && Settling())
+            Centre();
         return false;
     }
 
 private:
-    bool Settled() const { return active_ && (!X11Connection() || DeclaredFrame(window_)); }
+    // How long after settling a move off centre is still taken for the
+    // manager's: too short for a person to have moved the window.
+    static constexpr qint64 kAfterSettlingMs = 1000;
+
+    // Once the window is on screen, a manager that declares frames gets no
+    // move before it has declared this one's: while it frames the window, Qt
+    // may report a passing position (0,0 under kwin), and a move computed
+    // from it lands off centre.
+    void Centre()
+    {
+        if (!waitForFrame_ || DeclaredFrame(window_)) CentreOnScreen(window_);
+    }
+
+    bool Settling()
+    {
+        if (!active_ || (X11Connection() && !DeclaredFrame(window_))) return true;
+        if (!settled_.isValid()) settled_.start();
+        return settled_.elapsed() < kAfterSettlingMs;
+    }
 
     QPointer<QWidget> window_;
     bool active_ = false;
+    bool waitForFrame_ = false;
+    QElapsedTimer settled_;
 };
 
 }  // namespace

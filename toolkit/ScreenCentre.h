@@ -13,7 +13,8 @@ namespace toolkit {
 void CentreOnScreen(QWidget* window);
 
 // Centres the window now, and again each time it is shown, once its frame
-// and final size are known (its first paint, its activation).
+// and final size are known (its first paint, its activation). Once it has
+// settled there, it stays where the user moves it.
 void KeepCentredOnScreen(QWidget* window);
 
 }  // namespace toolkit

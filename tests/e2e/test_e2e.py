@@ -271,19 +271,21 @@ def case_one_taskbar_entry(program, data):
         every_window(s, taskbar_check)
 
 
+def centred(s, window):
+    """Whether the window's frame stands in the middle of the screen."""
+    screen_width, screen_height = (int(v) for v in s.screen.split("x")[:2])
+    x, y, width, height = s.x_frame(window)
+    return abs(2 * x + width - screen_width) <= 2 and abs(2 * y + height - screen_height) <= 2
+
+
 def centred_check(s, name, what, besides=()):
     """The window stands in the middle of the screen as a person sees it, frame
     counted, and the accessibility tree places it where it really is."""
     window = s.x_window(name, besides)
-    screen_width, screen_height = (int(v) for v in s.screen.split("x")[:2])
-
-    def centred():
-        x, y, width, height = s.x_frame(window)
-        return abs(2 * x + width - screen_width) <= 2 and abs(2 * y + height - screen_height) <= 2
     try:
-        wait_until(f"{what} to be centred", centred, timeout=5)
+        wait_until(f"{what} to be centred", lambda: centred(s, window), timeout=5)
     except Timeout:
-        raise AssertionError(f"{what}: frame at {s.x_frame(window)} on a {screen_width}x{screen_height} screen")
+        raise AssertionError(f"{what}: frame at {s.x_frame(window)} on a {s.screen} screen")
     accessible = next(w for _, n, w in s.windows() if n == name and s.has_state(w, s.atspi.STATE_ACTIVE))
     x, y, width, height = s.x_geometry(window)
     ax, ay, aw, ah = s.extents(accessible)
@@ -294,6 +296,25 @@ def centred_check(s, name, what, besides=()):
 def case_centred_on_screen(program, data):
     with Session(program, data, files=FILES) as s:
         every_window(s, centred_check)
+
+
+def case_stays_where_moved(program, data):
+    """Centred as it comes, the page then stays where the user moves it."""
+    with Session(program, data, files=FILES) as s:
+        page = info_page(s)
+        centred_check(s, TITLE, "the information page")
+        # A person needs longer than this to reach for the window; until
+        # then a move is taken for the window manager's own placement.
+        time.sleep(1.5)
+        window = s.x_window(TITLE)
+        subprocess.run(["xdotool", "windowmove", window, "40", "30"], env=s.env, check=True)
+        wait_until("the page to be moved", lambda: not centred(s, window))
+        moved = s.x_frame(window)
+        time.sleep(0.5)
+        assert s.x_frame(window) == moved, f"the page went from {moved} back to {s.x_frame(window)}"
+        s.click(s.control(page, "Continue"))
+        type_page(s)
+        centred_check(s, TITLE, "the installation type page")
 
 
 # Libraries the shipped folder takes from the machine (README lists the same).
