@@ -90,8 +90,8 @@ std::optional<QMargins> DeclaredFrame(QWidget* window)
 // manager has framed the window (it says so in a property of the window,
 // which Qt reports as no event of its own). For a moment after that, a move
 // that takes the window off centre is undone too: under load, kwin has been
-// seen to apply its own placement after ours. Then the window is left where
-// it is, so that a user may move it.
+// seen to move a box that had settled in the centre. Then the window is left
+// where it is, so that a user may move it.
 class Centring : public QObject, public QAbstractNativeEventFilter {
 public:
     static constexpr const char* kName = "screenCentring";
@@ -158,8 +158,10 @@ private:
 
     bool Settling()
     {
-        if (!active_ || (X11Connection() && !DeclaredFrame(window_))) return true;
-        if (!settled_.isValid()) settled_.start();
+        if (!settled_.isValid()) {
+            if (!active_ || (X11Connection() && !DeclaredFrame(window_))) return true;
+            settled_.start();
+        }
         return settled_.elapsed() < kAfterSettlingMs;
     }
 
