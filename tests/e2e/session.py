@@ -265,7 +265,7 @@ class Session:
         def find():
             for _, window_name, window in self.windows():
                 if name in (None, window_name) and (has is None or self.find(window, name=has)) \
-                        and self.has_state(window, self.atspi.STATE_ACTIVE):
+                        and self.has_state(window, self.atspi.STATE_ACTIVE) and self.x_focus_name() == window_name:
                     return window
             return None
         return wait_until(what or f"a window named {name!r}", find)
@@ -377,6 +377,14 @@ class Session:
         extents = self.x_property(window, "_NET_FRAME_EXTENTS")
         left, right, top, bottom = (int(v) for v in extents.split(",")) if extents else (0, 0, 0, 0)
         return x - left, y - top, width + left + right, height + top + bottom
+
+    def x_focus_name(self):
+        """The name of the window that holds the X input focus: keys go there.
+        A program may count itself active a moment before the window manager
+        has given its window the focus, and a key sent then is lost."""
+        found = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], env=self.env,
+                               capture_output=True, text=True)
+        return found.stdout.rstrip("\n") if found.returncode == 0 else None
 
     def active_x_window(self):
         value = self.x_property(None, "_NET_ACTIVE_WINDOW", root=True).split(",")[0]
