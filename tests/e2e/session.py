@@ -147,8 +147,11 @@ class Session:
             if os.path.exists(f"/tmp/.X{number}-lock"):
                 continue
             read_end, write_end = os.pipe()
+            # -noreset: by default the server resets each time its last
+            # client leaves, and refuses connections meanwhile; a probe that
+            # comes and goes before the window manager connects would do that.
             server = self._spawn(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", self.screen,
-                                  "-nolisten", "tcp"], pass_fds=(write_end,),
+                                  "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             os.close(write_end)
             # The server writes the number, then a line end, once it accepts
@@ -179,8 +182,8 @@ class Session:
     }
 
     def _start_window_manager(self):
-        # Now and then a window manager cannot open a display that has just
-        # said it is ready; it gives up at once, and a second start gets through.
+        # Should a window manager still fail to open the display, it gives up
+        # at once, and a second start gets through.
         command = self.WINDOW_MANAGERS[self.window_manager]
         self.wm_log = os.path.join(self.tmp, "window-manager.log")
         # The manager's own toolkit must not join the accessibility tree or
