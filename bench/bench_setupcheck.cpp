@@ -3,6 +3,7 @@
 // its text box), a whole check of the folder, and the log --log prints.
 
 #include "setupcheck/CheckFolder.h"
+#include "setupcheck/InstallLog.h"
 #include "setupfiles/InstallScript.h"
 
 #include <algorithm>
@@ -49,8 +50,10 @@ int main()
     size_t sink = 0;
     const double walk = BestMs([&] {
         std::vector<std::string> lines;
-        setupfiles::WalkInstallScript(setupfiles::ProfileFile(path),
-                                      [&](const std::string& line) { lines.push_back(line); });
+        setupfiles::WalkInstallScript(setupfiles::ProfileFile(path), [&](const setupfiles::ScriptEntry& entry) {
+            lines.push_back(entry.value);
+            lines.push_back(entry.common);
+        });
         sink += lines.size();
     });
     const double check = BestMs([&] { sink += setupcheck::CheckFolder(folder.string()).findings.size(); });

@@ -1,5 +1,6 @@
-// The install script walk on arbitrary install.dat bytes: it ends, yields two
-// lines per entry, and every line is what a lookup (the reference's) returns.
+// The install script walk on arbitrary install.dat bytes: it ends, each entry
+// is what the lookups (the reference's) return, its name the text before its
+// value's first comma, and it stops where the script says.
 
 #include "fuzz/FuzzCheck.h"
 #include "setupfiles/InstallScript.h"
@@ -18,10 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const std::string path = "/dev/shm/fuzz_walk." + std::to_string(::getpid()) + ".dat";
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
 
-    std::vector<std::string> lines;
-    setupfiles::WalkInstallScript(setupfiles::ProfileFile(path),
-                                  [&](const std::string& line) { lines.push_back(line); });
-    fuzz::Require(lines.size() % 2 == 0, "two lines per entry", bytes);
+    std::vector<setupfiles::ScriptEntry> entries;
+    const setupfiles::WalkStop stop = setupfiles::WalkInstallScript(
+        setupfiles::ProfileFile(path), [&](const setupfiles::ScriptEntry& entry) { entries.push_back(entry); });
 
     // The reference rescans the file for each lookup: it checks the first
     // entries and the end; the real lookups check every entry.
@@ -34,18 +34,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         return real;
     };
-    const size_t entries = lines.size() / 2;
-    for (size_t entry = 0; entry < entries; ++entry) {
-        const std::string& value = lines[2 * entry];
-        fuzz::Require(value == lookUp("POST", "install" + std::to_string(entry + 1), entry), "the entry is its lookup",
-                      value);
-        fuzz::Require(value != "none", "\"none\" ends the walk", bytes);
-        const size_t comma = value.find(',');
-        const std::string name = comma == std::string::npos ? std::string() : value.substr(0, comma);
-        fuzz::Require(lines[2 * entry + 1] == lookUp("COMMON", name, entry), "the second line is the COMMON lookup",
-                      name);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const setupfiles::ScriptEntry& entry = entries[i];
+        fuzz::Require(entry.number == i + 1, "entries are numbered from 1 without gaps", bytes);
+        fuzz::Require(entry.value == lookUp("POST", "install" + std::to_string(i + 1), i), "the entry is its lookup",
+                      entry.value);
+        fuzz::Require(entry.value != "none", "\"none\" ends the walk", bytes);
+        const size_t comma = entry.value.find(',');
+        fuzz::Require(entry.name == (comma == std::string::npos ? std::string() : entry.value.substr(0, comma)),
+                      "the name is the text before the first comma", entry.value);
+        fuzz::Require(entry.common == lookUp("COMMON", entry.name, i), "the second line is the COMMON lookup",
+                      entry.name);
     }
-    fuzz::Require(lookUp("POST", "install" + std::to_string(entries + 1), 0) == "none",
-                  "the walk stops only at a missing entry or \"none\"", bytes);
+    const std::string stopKey = "install" + std::to_string(entries.size() + 1);
+    fuzz::Require(stop.number == entries.size() + 1, "the walk stops after its last entry", bytes);
+    fuzz::Require(lookUp("POST", stopKey, 0) == "none", "the walk stops only at a missing entry or \"none\"", bytes);
+    fuzz::Require((stop.reason == setupfiles::WalkStop::NoneEntry)
+                      == (reference::ReadProfileString(bytes, "POST", stopKey, "") == "none"),
+                  "the stop says whether the entry was \"none\" or missing", bytes);
     return 0;
 }

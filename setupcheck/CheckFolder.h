@@ -21,8 +21,4 @@ struct FolderReport {
 // folder: as the user named it ("" for the current directory).
 FolderReport CheckFolder(const std::string& folder);
 
-// The log the progress page shows for that folder and choice, line by line,
-// as shown; scriptPath is the absolute path the program prints.
-std::vector<std::string> InstallLog(const std::string& scriptPath, bool station);
-
 }  // namespace setupcheck

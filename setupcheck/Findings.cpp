@@ -1,5 +1,7 @@
 #include "setupcheck/Findings.h"
 
+#include "setupfiles/TextEncoding.h"
+
 namespace setupcheck {
 
 std::string Format(const Finding& finding)
@@ -23,5 +25,7 @@ std::string CountFindings(const std::vector<Finding>& findings)
     }
     return out.empty() ? "no findings" : out;
 }
+
+std::string Quoted(std::string_view dataText) { return "\"" + setupfiles::DecodeDataText(dataText) + "\""; }
 
 }  // namespace setupcheck

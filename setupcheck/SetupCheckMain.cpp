@@ -2,7 +2,9 @@
 // progress page will show, and draws the pages the user will see.
 
 #include "setupcheck/CheckFolder.h"
+#include "setupcheck/InstallLog.h"
 #include "setupcheck/Preview.h"
+#include "setupfiles/InstallSequence.h"
 
 #include <QApplication>
 
@@ -112,7 +114,8 @@ int main(int argc, char* argv[])
     }
     if (mode.empty()) return Check(folder);
     if (mode == "--log") {
-        for (const std::string& line : setupcheck::InstallLog(absolute + "install.dat", choice == "station"))
+        for (const std::string& line :
+             setupcheck::InstallLog(absolute + std::string(setupfiles::kScriptFileName), choice == "station"))
             std::printf("%s\n", line.c_str());
         return 0;
     }

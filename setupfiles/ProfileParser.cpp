@@ -70,10 +70,14 @@ std::string DecodeProfileText(std::string bytes)
 
 ParsedProfile ParsedProfile::Parse(std::string ownedText, ProfileParseObserver* observer)
 {
+    using KeyFate = ProfileParseObserver::KeyFate;
+    using IgnoredWhy = ProfileParseObserver::IgnoredWhy;
+
     ParsedProfile profile;
     profile.text_ = std::make_unique<const std::string>(std::move(ownedText));
     const std::string_view text = *profile.text_;
     Section* current = nullptr;  // keys before the first header belong nowhere
+    size_t repeatedOf = 0;  // under a repeated header: the line of the section's first
 
     size_t pos = 0;
     for (size_t number = 1; pos < text.size(); ++number) {
@@ -84,7 +88,7 @@ ParsedProfile ParsedProfile::Parse(std::string ownedText, ProfileParseObserver* 
 
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '\0') {
-            if (observer) observer->OnOther(number, line);
+            if (observer) observer->OnIgnored(number, line, IgnoredWhy::LedByNul);
             continue;
         }
 
@@ -95,20 +99,28 @@ ParsedProfile ParsedProfile::Parse(std::string ownedText, ProfileParseObserver* 
             const auto [it, isNew] = profile.sections_.try_emplace(name, Section{number, {}});
             // A section that appears again counts only in its first block.
             current = isNew ? &it->second : nullptr;
-            if (observer) observer->OnSection(number, name, close != std::string_view::npos, !isNew);
+            repeatedOf = isNew ? 0 : it->second.line;
+            if (observer) observer->OnSection(number, name, close != std::string_view::npos, it->second.line);
             continue;
         }
 
         const auto equals = line.find('=');
         if (equals == std::string_view::npos) {
-            if (observer) observer->OnOther(number, line);
+            if (observer) observer->OnIgnored(number, line, IgnoredWhy::NoEquals);
             continue;
         }
         const std::string_view key = TrimBlanks(CutAtNul(line.substr(0, equals)));
         const std::string_view value = Unquote(TrimBlanks(CutAtNul(line.substr(equals + 1))));
-        // The first of equal keys wins.
-        const bool counted = current && current->keys.try_emplace(key, Entry{value, number}).second;
-        if (observer) observer->OnKey(number, key, value, counted);
+        if (current) {
+            // The first of equal keys wins.
+            const auto [it, isNew] = current->keys.try_emplace(key, Entry{value, number});
+            if (observer)
+                observer->OnKey(number, key, value, isNew ? KeyFate::Counted : KeyFate::RepeatedKey,
+                                isNew ? 0 : it->second.line);
+        } else if (observer) {
+            observer->OnKey(number, key, value, repeatedOf ? KeyFate::InRepeatedSection : KeyFate::NoSectionYet,
+                            repeatedOf);
+        }
     }
     return profile;
 }

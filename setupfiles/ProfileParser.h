@@ -21,20 +21,34 @@ struct FoldedEqual {
 };
 
 // What the parser makes of each line that is not blank or a comment, for a
-// reader that must say where a name or a value came from (line numbers count
-// from 1; CR LF, lone CR and lone LF each end a line).
+// reader that must say where a name or a value came from and why it does or
+// does not count (line numbers count from 1; CR LF, lone CR and lone LF each
+// end a line).
 class ProfileParseObserver {
 public:
     virtual ~ProfileParseObserver() = default;
-    // A header: closed when it has its "]"; repeated when the section was
-    // opened before, so that its keys are ignored.
-    virtual void OnSection(size_t line, std::string_view name, bool closed, bool repeated) = 0;
-    // A key line. counted: the lookups can find it (it is in a section, in
-    // that section's first block, and the first of its name there).
-    virtual void OnKey(size_t line, std::string_view key, std::string_view value, bool counted) = 0;
-    // A line that is neither a header, a comment nor a key; or one that
-    // starts with NUL, which is lost.
-    virtual void OnOther(size_t line, std::string_view text) = 0;
+
+    // A section header. firstLine: where the section was first opened; a
+    // header of a section opened before (names compare ignoring case) opens
+    // nothing, and the keys under it are ignored. closed: it has its "]";
+    // without one, the name is the rest of the line.
+    virtual void OnSection(size_t line, std::string_view name, bool closed, size_t firstLine) = 0;
+
+    enum class KeyFate {
+        Counted,  // the lookups find it
+        NoSectionYet,  // before the first header: it belongs nowhere
+        InRepeatedSection,  // under a header of a section opened before (firstLine: that first header)
+        RepeatedKey,  // its section has it already (firstLine: the key that counts)
+    };
+    // A key line: a name, "=", a value (blanks and one pair of outer quotes
+    // already cut). firstLine is 0 unless the fate names one.
+    virtual void OnKey(size_t line, std::string_view key, std::string_view value, KeyFate fate, size_t firstLine) = 0;
+
+    enum class IgnoredWhy {
+        NoEquals,  // neither a header, a comment nor a key
+        LedByNul,  // its first byte after the blanks is NUL: the line is lost
+    };
+    virtual void OnIgnored(size_t line, std::string_view text, IgnoredWhy why) = 0;
 };
 
 // One profile file, parsed the way the Windows profile service reads it.

@@ -71,6 +71,8 @@ private slots:
     void unreadableFile();
     void fileThatVanishesBetweenLookups();
     void hugeAndBinaryFiles();
+    void parserSaysWhatEachLineIs_data();
+    void parserSaysWhatEachLineIs();
 };
 
 // The Windows profile service's answers, measured on real files.
@@ -319,6 +321,70 @@ void TestProfileFile::hugeAndBinaryFiles()
     QCOMPARE(profile.ReadProfileString("Tail", "key", "dflt"), std::string("found"));
     QCOMPARE(profile.ReadProfileString("Tail", "missing", "dflt"), std::string("dflt"));
     QVERIFY(QFile::remove(path));
+}
+
+namespace {
+
+// Each event as "line: what [first line]".
+class RecordedParse : public setupfiles::ProfileParseObserver {
+public:
+    QStringList events;
+
+    void OnSection(size_t line, std::string_view name, bool closed, size_t firstLine) override
+    {
+        events << QStringLiteral("%1: section %2%3%4")
+                      .arg(line)
+                      .arg(QString::fromStdString(std::string(name)))
+                      .arg(closed ? QString() : QStringLiteral(" unclosed"))
+                      .arg(firstLine == line ? QString() : QStringLiteral(" again of %1").arg(firstLine));
+    }
+    void OnKey(size_t line, std::string_view key, std::string_view value, KeyFate fate, size_t firstLine) override
+    {
+        static const char* kFates[] = {"counted", "no section yet", "in a repeated section", "repeated"};
+        events << QStringLiteral("%1: %2=%3 %4%5")
+                      .arg(line)
+                      .arg(QString::fromStdString(std::string(key)), QString::fromStdString(std::string(value)),
+                           QLatin1String(kFates[int(fate)]))
+                      .arg(firstLine ? QStringLiteral(" of %1").arg(firstLine) : QString());
+    }
+    void OnIgnored(size_t line, std::string_view, IgnoredWhy why) override
+    {
+        events << QStringLiteral("%1: ignored, %2").arg(line).arg(why == IgnoredWhy::LedByNul ? "NUL" : "no =");
+    }
+};
+
+}  // namespace
+
+void TestProfileFile::parserSaysWhatEachLineIs_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("a key and a comment") << QByteArray("[Info]\r\n; note\r\nWindowTitle=T\r\n")
+                                         << QStringList{"1: section Info", "3: WindowTitle=T counted"};
+    QTest::newRow("a key before any section")
+        << QByteArray("a=1\n[S]\n") << QStringList{"1: a=1 no section yet", "2: section S"};
+    QTest::newRow("a key given again, in other letter case")
+        << QByteArray("[S]\nkey=1\n\nKEY=2\n")
+        << QStringList{"1: section S", "2: key=1 counted", "4: KEY=2 repeated of 2"};
+    QTest::newRow("a section given again, and its keys")
+        << QByteArray("[S]\na=1\n[s]\nb=2\n[T]\nc=3\n")
+        << QStringList{"1: section S", "2: a=1 counted", "3: section s again of 1", "4: b=2 in a repeated section of 1",
+                       "5: section T", "6: c=3 counted"};
+    QTest::newRow("lines the wizard ignores") << QByteArray("[S]\njust words\n  \0lost=1\n", 25)
+                                              << QStringList{"1: section S", "2: ignored, no =", "3: ignored, NUL"};
+    QTest::newRow("a header without ]") << QByteArray("[Open\nk=v\n")
+                                        << QStringList{"1: section Open unclosed", "2: k=v counted"};
+    QTest::newRow("lone CR and LF end lines")
+        << QByteArray("[S]\ra=1\nb=2\r\n") << QStringList{"1: section S", "2: a=1 counted", "3: b=2 counted"};
+}
+
+void TestProfileFile::parserSaysWhatEachLineIs()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, events);
+    RecordedParse parse;
+    setupfiles::ParsedProfile::Parse(text.toStdString(), &parse);
+    QCOMPARE(parse.events, events);
 }
 
 QTEST_GUILESS_MAIN(TestProfileFile)

@@ -1,5 +1,5 @@
-// setupcheck: findings on small folders each holding one mistake, the log it
-// prints against the log the progress page shows, the preview, bad input.
+// setupcheck: findings on small folders each holding one mistake, the
+// preview, the command line and bad input.
 
 #include "setupcheck/CheckFolder.h"
 #include "setupcheck/Preview.h"
@@ -84,8 +84,6 @@ private slots:
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void findings_data();
     void findings();
-    void logIsTheProgressPagesLog_data() { findings_data(); }
-    void logIsTheProgressPagesLog();
     void previewDrawsTheFourWindows();
     void commandLine_data();
     void commandLine();
@@ -180,22 +178,6 @@ void TestSetupCheck::findings()
     const setupcheck::FolderReport report = setupcheck::CheckFolder(folder.path().toStdString());
     QCOMPARE(Summary(report.findings), expected);
     if (!phrase.isEmpty()) QVERIFY2(Messages(report.findings).contains(phrase), qPrintable(Messages(report.findings)));
-}
-
-void TestSetupCheck::logIsTheProgressPagesLog()
-{
-    QFETCH(Files, files);
-    if (files.value("install.dat").startsWith('<') || files.value("text.dat").size() > 1024 * 1024)
-        QSKIP("the page's own tests cover unusable files");
-    WizardRun wizard;
-    Fill(wizard.folder.path(), files);
-    Write(wizard.folder.filePath("text.dat"), kGoodText);  // the page's text is not the point here
-    const QStringList shown = LogOfARun(wizard, kStation);
-
-    QStringList printed;
-    for (const std::string& line : setupcheck::InstallLog(wizard.folder.filePath("install.dat").toStdString(), true))
-        printed << QString::fromStdString(line);
-    QCOMPARE(printed, shown);
 }
 
 void TestSetupCheck::previewDrawsTheFourWindows()

@@ -254,7 +254,7 @@ void TestToolkit::plainBox()
         QCOMPARE(box->buttons()[0]->text(), QStringLiteral("OK"));
         PressKey(box, key);
     });
-    ShowMessage(QStringLiteral("Done"));
+    ShowMessage(QStringLiteral("Setup"), QStringLiteral("Done"));
     QVERIFY(looked);
     QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
 }
@@ -283,7 +283,7 @@ void TestToolkit::modalShowActivatesOnceAndHidesOnClose()
 {
     auto* form = app_->CreateForm<ProbeForm>();
     // A box over the page takes the activation away and gives it back.
-    form->onActivate = [] { ShowMessage(QStringLiteral("from the activation handler")); };
+    form->onActivate = [] { ShowMessage(QStringLiteral("Setup"), QStringLiteral("from the activation handler")); };
     User user;
     user.on(QStringLiteral("MessageBox"), [](QWidget* box) { PressKey(box, Qt::Key_Return); });
     user.on(QStringLiteral("ProbeForm"), [](QWidget* page) { Click(page, "Stop"); });

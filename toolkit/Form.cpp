@@ -1,8 +1,9 @@
 #include "toolkit/Form.h"
 
-#include "toolkit/Application.h"
 #include "toolkit/LayoutUnits.h"
+#include "toolkit/MessageBoxes.h"
 #include "toolkit/ScreenCentre.h"
+#include "toolkit/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -14,22 +15,35 @@
 #include <QWindow>
 
 namespace toolkit {
+namespace {
+
+WindowRegistry& Registry()
+{
+    Q_ASSERT_X(WindowRegistry::Current(), "TForm", "forms need the application object");
+    return *WindowRegistry::Current();
+}
+
+// An exception that reached the toolkit from a handler: the error box.
+void ShowError(const std::exception& error) { ShowErrorBox(Registry().Title(), QString::fromLocal8Bit(error.what())); }
+
+}  // namespace
 
 TForm::TForm(QWidget* parent) : QDialog(parent)
 {
     // A fixed dialog frame: title bar and close box, nothing else.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
+    Registry().Add(this);
 }
 
-void TForm::Create()
+void TForm::RunCreation()
 {
     ApplyLayoutUnits(this);
     setWindowTitle(objectName());
     try {
         FormCreate();
     } catch (const std::exception& error) {
-        Application->ShowException(error);
+        ShowError(error);
     }
 }
 
@@ -40,7 +54,7 @@ void TForm::Show()
     // the application title. The form keeps its caption, which the
     // accessibility tree reads; the pages, transient for it, get no entry.
     winId();  // creates the native window, so that windowHandle() is not null
-    windowHandle()->setTitle(Application->Title());
+    windowHandle()->setTitle(Registry().Title());
     show();
 }
 
@@ -48,22 +62,22 @@ void TForm::Close() { done(QDialog::Rejected); }
 
 void TForm::ShowModal()
 {
-    if (Application->Terminated()) return;
+    if (Registry().Terminated()) return;
     KeepCentredOnScreen(this);
     setWindowModality(Qt::ApplicationModal);
-    const QList<QPointer<TForm>> disabled = DisableOtherWindows();
+    const QList<QPointer<QWidget>> disabled = DisableOtherWindows();
     StayAboveFirstWindow();
     FocusActiveControl();
     WaitUntilClosed();
-    for (const QPointer<TForm>& other : disabled)
+    for (const QPointer<QWidget>& other : disabled)
         if (other) other->setEnabled(true);
 }
 
-QList<QPointer<TForm>> TForm::DisableOtherWindows()
+QList<QPointer<QWidget>> TForm::DisableOtherWindows()
 {
-    QList<QPointer<TForm>> disabled;
-    for (const QPointer<TForm>& other : Application->Forms()) {
-        if (!other || other == this || !other->isVisible() || !other->isEnabled()) continue;
+    QList<QPointer<QWidget>> disabled;
+    for (QDialog* other : Registry().Windows()) {
+        if (other == this || !other->isVisible() || !other->isEnabled()) continue;
         other->setEnabled(false);
         disabled.append(other);
     }
@@ -74,8 +88,8 @@ void TForm::StayAboveFirstWindow()
 {
     // The first window on screen is the background: the window manager keeps
     // a window transient for it above it.
-    for (const QPointer<TForm>& other : Application->Forms()) {
-        if (!other || other == this || !other->isVisible()) continue;
+    for (QDialog* other : Registry().Windows()) {
+        if (other == this || !other->isVisible()) continue;
         winId();  // creates the native window, so that windowHandle() is not null
         windowHandle()->setTransientParent(other->windowHandle());
         return;
@@ -92,9 +106,9 @@ void TForm::FocusActiveControl()
 void TForm::WaitUntilClosed()
 {
     activationDue_ = true;
-    Application->EnterModal(this);
+    Registry().EnterModal(this);
     exec();
-    Application->LeaveModal(this);
+    Registry().LeaveModal(this);
     activationDue_ = false;
 }
 
@@ -105,7 +119,7 @@ void TForm::RunActivationIfDue()
     try {
         FormActivate();
     } catch (const std::exception& error) {
-        Application->ShowException(error);
+        ShowError(error);
     }
 }
 

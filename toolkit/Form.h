@@ -6,14 +6,22 @@
 
 namespace toolkit {
 
-class TApplication;
-
 // The base of every window: a form loaded from its .ui, captioned with its
-// form object name at load, with a creation and an activation handler.
+// form object name at load, with a creation and an activation handler. A
+// form joins the program's windows (toolkit/WindowRegistry.h) as it is made.
 class TForm : public QDialog {
     Q_OBJECT
 public:
     explicit TForm(QWidget* parent = nullptr);
+
+    // Makes a form of class Form and runs its creation: its layout's units,
+    // its caption, then its creation handler.
+    template <class Form> static Form* Create()
+    {
+        auto* form = new Form();
+        form->RunCreation();
+        return form;
+    }
 
     // Shows the form centred on the screen, every other window disabled, and
     // waits until it is closed; the form is then hidden, not destroyed.
@@ -36,10 +44,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    friend class TApplication;
-    void Create();
+    void RunCreation();
     // The steps of ShowModal.
-    QList<QPointer<TForm>> DisableOtherWindows();  // returns those it disabled
+    QList<QPointer<QWidget>> DisableOtherWindows();  // returns those it disabled
     void StayAboveFirstWindow();
     void FocusActiveControl();
     void WaitUntilClosed();

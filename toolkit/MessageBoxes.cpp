@@ -1,6 +1,5 @@
 #include "toolkit/MessageBoxes.h"
 
-#include "toolkit/Application.h"
 #include "toolkit/ScreenCentre.h"
 
 #include <QAbstractButton>
@@ -136,9 +135,20 @@ Answer Confirm(const QString& text)
         {MessageBoxKind::Confirmation, QStringLiteral("Confirm"), text, {Answer::Yes, Answer::No, Answer::Cancel}});
 }
 
-void ShowMessage(const QString& text)
+void ShowMessage(const QString& caption, const QString& text)
 {
-    ShowMessageBox({MessageBoxKind::Plain, Application ? Application->Title() : QString(), text, {Answer::Ok}});
+    ShowMessageBox({MessageBoxKind::Plain, caption, text, {Answer::Ok}});
+}
+
+QString ErrorBoxText(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+    return message;
+}
+
+void ShowErrorBox(const QString& caption, const QString& message)
+{
+    ShowMessageBox({MessageBoxKind::Error, caption, ErrorBoxText(message), {Answer::Ok}});
 }
 
 QMessageBox* CreateMessageBox(const MessageBoxRequest& request, QWidget* parent) { return NewBox(request, parent); }

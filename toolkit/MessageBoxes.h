@@ -34,8 +34,14 @@ QMessageBox* CreateMessageBox(const MessageBoxRequest& request, QWidget* parent 
 
 // "Are you sure ...?" boxes: captioned "Confirm".
 Answer Confirm(const QString& text);
-// A plain message captioned with the application's title.
-void ShowMessage(const QString& text);
+// A plain message; the caller gives the caption (the application's title).
+void ShowMessage(const QString& caption, const QString& text);
+// The error box for an error's message, shown as ErrorBoxText makes it.
+void ShowErrorBox(const QString& caption, const QString& message);
+
+// The error box's text: the message, with a full stop added when its last
+// character sorts after ".".
+QString ErrorBoxText(const QString& message);
 
 // Tests answer the boxes through a script instead of the screen. An answer
 // that the box does not offer stops the program, so a test cannot pass on it.

@@ -3,6 +3,8 @@
 #include "ui_BackGround.h"
 
 #include "setupfiles/ProfileFile.h"
+#include "setupfiles/SettingsFile.h"
+#include "setupfiles/TextEncoding.h"
 #include "toolkit/Application.h"
 
 QPointer<TBackgroundForm> BackgroundForm;
@@ -18,6 +20,8 @@ TBackgroundForm::~TBackgroundForm() = default;
 
 void TBackgroundForm::FormCreate()
 {
-    const setupfiles::ProfileFile SettingsFile(toolkit::Application->ExecutableDirectory() + "settings.dat");
-    WindowTitle = SettingsFile.ReadProfileString("Info", "WindowTitle", "Install.");
+    using namespace setupfiles;
+    const ProfileFile SettingsFile(toolkit::Application->ExecutableDirectory() + std::string(kSettingsFileName));
+    // Decoded once, here: the pages show it as it stands.
+    WindowTitle = DecodeDataText(SettingsFile.ReadProfileString(kTitleSection, kTitleKey, kDefaultTitle));
 }

@@ -2,11 +2,8 @@
 
 #include "ui_FileCopy.h"
 
-#include "setupfiles/InstallScript.h"
-#include "setupfiles/ProfileFile.h"
-#include "setupfiles/TextEncoding.h"
+#include "setupfiles/InstallSequence.h"
 #include "toolkit/Application.h"
-#include "toolkit/DataText.h"
 #include "toolkit/MessageBoxes.h"
 #include "wizard/SetupState.h"
 
@@ -27,19 +24,19 @@ TFileCopyForm::TFileCopyForm() : ui(std::make_unique<Ui::TFileCopyForm>())
 
 TFileCopyForm::~TFileCopyForm() = default;
 
-void TFileCopyForm::FormCreate() { setWindowTitle(toolkit::FromDataText(WindowTitle)); }
+void TFileCopyForm::FormCreate() { setWindowTitle(QString::fromStdString(WindowTitle)); }
 
 void TFileCopyForm::FormActivate() { RunInstallSequence(); }
 
 void TFileCopyForm::Button2Click()
 {
-    toolkit::ShowMessage(QString::fromLatin1(kCompletionMessage));
+    toolkit::ShowMessage(toolkit::Application->Title(), QString::fromLatin1(kCompletionMessage));
     Close();
 }
 
 void TFileCopyForm::AppendLog(std::string_view line)
 {
-    setupfiles::AppendDataText(pendingLog_, line, codePage_);
+    pendingLog_.append(line);
     pendingLog_ += '\n';
     // Large chunks: the text waiting here would otherwise double the log's memory.
     if (pendingLog_.size() >= kLogChunkBytes) FlushLog();
@@ -55,34 +52,29 @@ void TFileCopyForm::FlushLog()
 
 void TFileCopyForm::RunInstallSequence()
 {
-    codePage_ = setupfiles::UserWindowsCodePage();
-    CopyFilesStep();
-    UpdateRegistryStep();
-    UpdateStartMenuStep();
+    setupfiles::InstallSequence sequence(
+        toolkit::Application->ExecutableDirectory() + std::string(setupfiles::kScriptFileName),
+        InstallType == kStationSoftware, [this](std::string_view line) { AppendLog(line); });
+    CopyFilesStep(sequence);
+    UpdateRegistryStep(sequence);
+    UpdateStartMenuStep(sequence);
     ui->Button2->setEnabled(true);
 }
 
-void TFileCopyForm::CopyFilesStep()
+void TFileCopyForm::CopyFilesStep(setupfiles::InstallSequence& sequence)
 {
-    {
-        // Scoped: the parsed copy of the script goes as soon as the walk ends.
-        const setupfiles::ProfileFile script(toolkit::Application->ExecutableDirectory() + "install.dat");
-        AppendLog(std::string(setupfiles::kScriptHeader) + script.FileName());
-        AppendLog(setupfiles::kCopyingFiles);
-        if (InstallType == kStationSoftware)
-            setupfiles::WalkInstallScript(script, [this](const std::string& line) { AppendLog(line); });
-    }
+    sequence.CopyFiles();
     FlushLog();
 }
 
-void TFileCopyForm::UpdateRegistryStep()
+void TFileCopyForm::UpdateRegistryStep(setupfiles::InstallSequence& sequence)
 {
-    AppendLog(setupfiles::kUpdatingRegistry);
+    sequence.UpdateRegistry();
     FlushLog();
 }
 
-void TFileCopyForm::UpdateStartMenuStep()
+void TFileCopyForm::UpdateStartMenuStep(setupfiles::InstallSequence& sequence)
 {
-    AppendLog(setupfiles::kUpdatingStartMenu);
+    sequence.UpdateStartMenu();
     FlushLog();
 }

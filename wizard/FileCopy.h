@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+namespace setupfiles {
+class InstallSequence;
+}
+
 namespace Ui {
 class TFileCopyForm;
 }
@@ -25,9 +29,9 @@ public:
     static constexpr const char* kCompletionMessage = "Setup has successfully completed installation. "
                                                       "To use the installed software you must re-start your computer.";
 
-    // The install sequence, as the page runs it when it becomes active: its
-    // three phases into the log, then Exit enabled. Nothing on the machine
-    // changes: each phase is only its log lines.
+    // The install sequence (setupfiles/InstallSequence.h), as the page runs
+    // it when it becomes active: its three phases into the log, then Exit
+    // enabled.
     void RunInstallSequence();
 
 protected:
@@ -35,12 +39,12 @@ protected:
     void FormActivate() override;
 
 private:
-    void CopyFilesStep();
-    void UpdateRegistryStep();
-    void UpdateStartMenuStep();
+    void CopyFilesStep(setupfiles::InstallSequence& sequence);
+    void UpdateRegistryStep(setupfiles::InstallSequence& sequence);
+    void UpdateStartMenuStep(setupfiles::InstallSequence& sequence);
     void Button2Click();
 
-    // Adds a line of data-file text at the end of the log. Lines gather and go into the text
+    // Adds a line at the end of the log. Lines gather and go into the text
     // box in large chunks, the rest at FlushLog: nothing is painted while
     // the sequence runs, and a line at a time would cost fifteen times more.
     void AppendLog(std::string_view line);
@@ -48,7 +52,6 @@ private:
 
     std::unique_ptr<Ui::TFileCopyForm> ui;
     std::string pendingLog_;  // UTF-8
-    std::string codePage_;  // of data-file text that is not UTF-8
 };
 
 extern QPointer<TFileCopyForm> FileCopyForm;

@@ -3,7 +3,6 @@
 #include "ui_InfoForm.h"
 
 #include "toolkit/Application.h"
-#include "toolkit/DataText.h"
 #include "toolkit/TextFile.h"
 #include "wizard/ExitConfirmation.h"
 #include "wizard/SetupState.h"
@@ -26,7 +25,7 @@ void TInstallationInformationForm::FormCreate()
     toolkit::LoadTextFile(ui->Memo1, "text.dat");
     // Only after the text loaded: a failed load skips the rest of this
     // handler, and the page keeps the caption from its form's name.
-    setWindowTitle(toolkit::FromDataText(WindowTitle));
+    setWindowTitle(QString::fromStdString(WindowTitle));
 }
 
 void TInstallationInformationForm::Button1Click() { Close(); }

@@ -13,8 +13,8 @@ inline constexpr std::int32_t kStationSoftware = 1;
 inline constexpr std::int32_t kAdministrationSoftware = 2;
 
 extern std::int32_t InstallType;
-// The pages' caption, in the system's 8-bit encoding; read from settings.dat
-// while the background window is created.
+// The pages' caption, read from settings.dat while the background window is
+// created, as the screen shows it (UTF-8: the system's encoding here).
 extern std::string WindowTitle;
 
 // Back to how a run starts: nothing chosen, no title read.

@@ -2,7 +2,6 @@
 
 #include "ui_StationAdminSelection.h"
 
-#include "toolkit/DataText.h"
 #include "wizard/ExitConfirmation.h"
 #include "wizard/SetupState.h"
 
@@ -25,7 +24,7 @@ TInstallationTypeSelectionForm::TInstallationTypeSelectionForm()
 
 TInstallationTypeSelectionForm::~TInstallationTypeSelectionForm() = default;
 
-void TInstallationTypeSelectionForm::FormCreate() { setWindowTitle(toolkit::FromDataText(WindowTitle)); }
+void TInstallationTypeSelectionForm::FormCreate() { setWindowTitle(QString::fromStdString(WindowTitle)); }
 
 bool TInstallationTypeSelectionForm::focusNextPrevChild(bool next)
 {

@@ -1,0 +1,51 @@
+#pragma once
+
+// The install sequence of the progress page, as its log: the script's
+// header, "Copying files...", for the station software two lines for each
+// entry of the script, then "Updating Registry..." and "Updating Start
+// Menu...". The sequence changes nothing on the machine: each phase is only
+// its lines. The page shows them; setupcheck prints them.
+
+#include "setupfiles/InstallScript.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace setupfiles {
+
+inline constexpr std::string_view kScriptFileName = "install.dat";
+
+class InstallSequence {
+public:
+    // Each line as the screen shows it (UTF-8, decoded as data-file text is);
+    // the view lasts until the call returns.
+    using LineSink = std::function<void(std::string_view line)>;
+
+    // scriptPath: the full path the header shows. walkScript: the station
+    // software was chosen.
+    InstallSequence(std::string scriptPath, bool walkScript, LineSink sink);
+
+    // The phases, in this order.
+    void CopyFiles();
+    void UpdateRegistry();
+    void UpdateStartMenu();
+    // All three.
+    void Run();
+
+    // Where and why the walk stopped; nothing when the script was not walked.
+    const std::optional<WalkStop>& Stop() const { return stop_; }
+
+private:
+    void Emit(std::string_view bytes);
+
+    std::string scriptPath_;
+    bool walkScript_;
+    LineSink sink_;
+    std::string codePage_;  // of data-file text that is not UTF-8
+    std::string line_;  // the line being shown; keeps its room
+    std::optional<WalkStop> stop_;
+};
+
+}  // namespace setupfiles
