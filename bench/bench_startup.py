@@ -5,7 +5,8 @@ window manager listing the background and the page), on a virtual display
 with openbox. Rounds alternate between the two, so that a slow spell of the
 machine weighs on both alike.
 
-usage: bench_startup.py SHIPPED_SETUP SYSTEM_SETUP EXAMPLE_DIR [ROUNDS]
+usage (from the top of the tree):
+  python3 -m bench.bench_startup SHIPPED_SETUP SYSTEM_SETUP EXAMPLE_DIR [ROUNDS]
 """
 
 import os
@@ -16,8 +17,7 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from session import Session  # noqa: E402
+from tests.desktop.x11 import X11Desktop
 
 
 def first_page_seconds(desktop, program, folder):
@@ -61,7 +61,7 @@ def main():
                 shutil.copy2(os.path.join(data, data_file), folder)
             folders[name] = folder
         times = {"shipped": [], "system": []}
-        with Session(system, data, start_program=False) as desktop:
+        with X11Desktop("openbox") as desktop:
             for name in times:  # a first start of each warms the file cache
                 first_page_seconds(desktop, os.path.join(folders[name], "Setup"), folders[name])
             for _ in range(rounds):

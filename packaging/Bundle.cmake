@@ -8,19 +8,14 @@ set(plugins platforms/libqxcb.so platforms/libqoffscreen.so
             platforminputcontexts/libcomposeplatforminputcontextplugin.so)
 set(programs "${folder}/Setup" "${folder}/setupcheck")
 
-# What every desktop that can show the wizard has, in versions that fit:
-# glibc and its family, the GCC runtime, the GL dispatch libraries, the X11
-# client libraries, fontconfig and freetype, D-Bus, and the compression
-# libraries these use. The README lists the same.
-set(from_the_machine
-  "^ld-linux" "^libc\\.so" "^libm\\.so" "^libdl\\.so" "^libpthread\\.so" "^librt\\.so" "^libresolv\\.so"
-  "^libstdc\\+\\+\\.so" "^libgcc_s\\.so"
-  "^libGL\\.so" "^libEGL\\.so" "^libGLX\\.so" "^libOpenGL\\.so" "^libGLdispatch\\.so"
-  "^libX[A-Za-z0-9]*\\.so" "^libX11-xcb\\.so" "^libxcb\\.so" "^libICE\\.so" "^libSM\\.so"
-  "^libbsd\\.so" "^libmd\\.so" "^libuuid\\.so"
-  "^libfontconfig\\.so" "^libfreetype\\.so" "^libexpat\\.so" "^libpng16\\.so" "^libbrotli"
-  "^libdbus-1\\.so" "^libsystemd\\.so" "^libcap\\.so" "^libgcrypt\\.so" "^libgpg-error\\.so"
-  "^libz\\.so" "^libzstd\\.so" "^liblzma\\.so" "^liblz4\\.so")
+# What the folder takes from the machine: packaging/from-the-machine.txt,
+# one name pattern and its reason a line.
+file(STRINGS "${SETUP_PACKAGING_DIR}/from-the-machine.txt" lines REGEX "^[^# \t]")
+set(from_the_machine)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "[ \t].*" "" pattern "${line}")
+  list(APPEND from_the_machine "${pattern}")
+endforeach()
 
 set(modules)
 foreach(plugin IN LISTS plugins)
@@ -34,25 +29,18 @@ file(GET_RUNTIME_DEPENDENCIES
   MODULES ${modules}
   RESOLVED_DEPENDENCIES_VAR libraries
   UNRESOLVED_DEPENDENCIES_VAR missing
-  POST_EXCLUDE_REGEXES ${from_the_machine})
+  PRE_EXCLUDE_REGEXES ${from_the_machine})
 if(missing)
   message(FATAL_ERROR "Setup needs libraries that cannot be found: ${missing}")
 endif()
+set(shipped)
 foreach(library IN LISTS libraries)
+  # Under the name the program asks for, as one file: no symbolic links,
+  # which some media and archivers do not keep.
   get_filename_component(name "${library}" NAME)
-  set(excluded FALSE)
-  foreach(pattern IN LISTS from_the_machine)
-    if(name MATCHES "${pattern}")
-      set(excluded TRUE)
-    endif()
-  endforeach()
-  if(NOT excluded)
-    # Under the name the program asks for, as one file: no symbolic links,
-    # which some media and archivers do not keep.
-    file(REAL_PATH "${library}" real)
-    configure_file("${real}" "${folder}/lib/${name}" COPYONLY)
-    list(APPEND shipped "${folder}/lib/${name}")
-  endif()
+  file(REAL_PATH "${library}" real)
+  configure_file("${real}" "${folder}/lib/${name}" COPYONLY)
+  list(APPEND shipped "${folder}/lib/${name}")
 endforeach()
 
 foreach(library IN LISTS shipped)

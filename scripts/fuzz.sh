@@ -14,7 +14,14 @@ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
 
 seeds=("$top/tests/data/profile-vectors/cases" "$top/example")
-declare -A check_runs=([profile]=20000 [walk]=50000 [decode]=300000 [textfile]=300000)
+# The targets and their bounded runs: fuzz/targets.txt.
+declare -A check_runs=()
+targets=()
+while read -r name runs _; do
+  [[ -z "$name" || "$name" == \#* ]] && continue
+  targets+=("$name")
+  check_runs[$name]=$runs
+done <fuzz/targets.txt
 
 fuzz_one() {  # fuzz_one TARGET WORKDIR RUNS SECONDS
   local target=$1 work=$2 runs=$3 seconds=$4
@@ -38,7 +45,7 @@ case $mode in
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     failed=0
-    for target in profile walk decode textfile; do
+    for target in "${targets[@]}"; do
       fuzz_one "$target" "$work/$target" "${check_runs[$target]}" 600 || failed=1
     done
     exit $failed
@@ -47,12 +54,12 @@ case $mode in
     runs=${2:-10000000}
     work=build-fuzz/campaign
     failed=0
-    for pair in "profile walk" "decode textfile"; do
-      read -r a b <<<"$pair"
-      fuzz_one "$a" "$work/$a" "$runs" 3600 & first=$!
-      fuzz_one "$b" "$work/$b" "$runs" 3600 & second=$!
-      wait $first || failed=1
-      wait $second || failed=1
+    for ((i = 0; i < ${#targets[@]}; i += 2)); do
+      pids=()
+      for target in "${targets[@]:i:2}"; do
+        fuzz_one "$target" "$work/$target" "$runs" 3600 & pids+=($!)
+      done
+      for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
     done
     exit $failed
     ;;

@@ -20,7 +20,7 @@ echo "The wizard as shipped: $folder"
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "No display here: walking the typical run on a virtual display instead; pictures of each step:"
-  exec /usr/bin/python3 scripts/tour.py "$folder/Setup" example build/tour
+  exec /usr/bin/python3 -m scripts.tour "$folder/Setup" example build/tour
 fi
 cd "$folder"
 exec ./Setup

@@ -1,20 +1,16 @@
 #pragma once
 
 // Windows centred on the screen as a person sees them: the frame the window
-// manager draws is counted, and that frame is known only once the window is
-// on screen.
+// manager draws is counted, though it is known only once the window is on
+// screen (toolkit/CentredPlacement.h says how and when). On Wayland the
+// compositor places every window, and nothing here moves one.
 
 class QWidget;
 
 namespace toolkit {
 
-// Places the window so that its frame (as far as it is known) stands in the
-// middle of the primary screen's available area.
-void CentreOnScreen(QWidget* window);
-
-// Centres the window now, and again each time it is shown, once its frame
-// and final size are known (its first paint, its activation). Once it has
-// settled there, it stays where the user moves it.
+// Centres the window each time it is shown, frame counted, until it has
+// settled there; after that it stays where the user moves it.
 void KeepCentredOnScreen(QWidget* window);
 
 }  // namespace toolkit
