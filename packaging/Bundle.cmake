@@ -3,8 +3,16 @@
 # everything find everything through $ORIGIN, and strips it.
 
 set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-# The X11 platform for the wizard, the offscreen one for setupcheck's previews.
-set(plugins platforms/libqxcb.so platforms/libqoffscreen.so
+# The platforms: X11 and Wayland for the wizard, offscreen for setupcheck's
+# previews. On Wayland: the xdg-shell integration (every desktop
+# compositor's windows), the client-side title bars for compositors that
+# draw none (weston, GNOME's), and the EGL buffer integration, without which
+# Qt 6.4 draws no client-side title bar at all. The compose input context,
+# for dead keys and the compose key.
+set(plugins platforms/libqxcb.so platforms/libqwayland-generic.so platforms/libqoffscreen.so
+            wayland-shell-integration/libxdg-shell.so
+            wayland-decoration-client/libbradient.so
+            wayland-graphics-integration-client/libqt-plugin-wayland-egl.so
             platforminputcontexts/libcomposeplatforminputcontextplugin.so)
 set(programs "${folder}/Setup" "${folder}/setupcheck")
 

@@ -1,5 +1,6 @@
 #include "toolkit/Form.h"
 
+#include "toolkit/FocusWithoutManager.h"
 #include "toolkit/LayoutUnits.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/ScreenCentre.h"
@@ -64,6 +65,7 @@ void TForm::ShowModal()
 {
     if (Registry().Terminated()) return;
     KeepCentredOnScreen(this);
+    TakeFocusWhenShown(this);
     setWindowModality(Qt::ApplicationModal);
     const QList<QPointer<QWidget>> disabled = DisableOtherWindows();
     StayAboveFirstWindow();

@@ -1,5 +1,6 @@
 #include "toolkit/MessageBoxes.h"
 
+#include "toolkit/FocusWithoutManager.h"
 #include "toolkit/ScreenCentre.h"
 
 #include <QAbstractButton>
@@ -7,6 +8,7 @@
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 
@@ -91,9 +93,12 @@ Box* NewBox(const MessageBoxRequest& request, QWidget* parent)
 
 Answer ShowOnScreen(const MessageBoxRequest& request)
 {
-    const std::unique_ptr<Box> box(NewBox(request, QApplication::activeModalWidget()));
+    const QPointer<QWidget> below = QApplication::activeModalWidget();
+    const std::unique_ptr<Box> box(NewBox(request, below));
     KeepCentredOnScreen(box.get());
+    TakeFocusWhenShown(box.get());
     box->exec();
+    GiveFocusBack(below);
 
     if (request.kind != MessageBoxKind::Confirmation) return Answer::Ok;
     if (box->closedByCloseBox) return Answer::Cancel;

@@ -6,14 +6,14 @@
 #include "setupfiles/SettingsFile.h"
 #include "setupfiles/TextEncoding.h"
 #include "toolkit/Application.h"
+#include "toolkit/ScreenCover.h"
 
 QPointer<TBackgroundForm> BackgroundForm;
 
 TBackgroundForm::TBackgroundForm() : ui(std::make_unique<Ui::TBackgroundForm>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowState(Qt::WindowFullScreen);
+    toolkit::CoverTheScreen(this);
 }
 
 TBackgroundForm::~TBackgroundForm() = default;

@@ -1,22 +1,30 @@
 #include "toolkit/Application.h"
+#include "toolkit/DisplayChoice.h"
 #include "toolkit/ExecutablePath.h"
 #include "toolkit/ShippedFiles.h"
+#include "toolkit/WaylandProbe.h"
 #include "wizard/SetupProgram.h"
 
 #include <QApplication>
 
 #include <cstdio>
-#include <cstdlib>
 
 int main(int argc, char* argv[])
 {
-    // Without a display Qt would abort with a core dump; say it plainly.
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "Setup: no display to show the wizard on (DISPLAY is not set).\n");
-        return 1;
-    }
     const std::string program = toolkit::ExecutablePath();
     toolkit::UseShippedPlugins(toolkit::DirectoryOf(program));
+    // Qt aborts with a core dump on a display it cannot open: choose one that opens.
+    const toolkit::DisplayChoice display = toolkit::ChooseDisplay(toolkit::ProcessSurroundings());
+    if (!display.failure.empty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(toolkit::TitleFromFileName(QString::fromLocal8Bit(program))),
+                     display.failure.c_str());
+        return 1;
+    }
+    qputenv("QT_QPA_PLATFORM", display.platforms.c_str());
+    // Qt's Wayland text input reads the seat's keyboard, and crashes where
+    // the compositor has no seat; the compose input serves there.
+    if (display.wayland() && !toolkit::WaylandCompositor::Get().hasSeat && qEnvironmentVariableIsEmpty("QT_IM_MODULE"))
+        qputenv("QT_IM_MODULE", "compose");
     QApplication qtApplication(argc, argv);
     toolkit::UseShippedFonts(toolkit::DirectoryOf(program));
     toolkit::TApplication application(program);

@@ -48,14 +48,15 @@ class AccessibilityTree:
     def window_names(self):
         return [name for _, name, _ in self.windows()]
 
-    def wait_window(self, name, what=None, has=None, ready=None):
-        """A window of that name (any name for None) on screen and active; with
-        has, one holding a control of that name; with ready, one for which
-        ready(window) holds too."""
+    def wait_window(self, name, what=None, has=None, ready=None, active=True):
+        """A window of that name (any name for None) on screen, and active
+        unless told otherwise; with has, one holding a control of that name;
+        with ready, one for which ready(window) holds too."""
         def find():
             for _, window_name, window in self.windows():
                 if name in (None, window_name) and (has is None or self.find(window, name=has)) \
-                        and self.has_state(window, self.atspi.STATE_ACTIVE) and (ready is None or ready(window)):
+                        and (not active or self.has_state(window, self.atspi.STATE_ACTIVE)) \
+                        and (ready is None or ready(window)):
                     return window
             return None
         return wait_until(what or f"a window named {name!r}", find)

@@ -4,6 +4,7 @@ through the accessibility tree and driven with real keys and clicks.
 
 usage (from the top of the tree):
   python3 -m tests.e2e.test_e2e CASE --program PATH/Setup --data EXAMPLE_DIR
+  python3 -m tests.e2e.test_e2e --list DESKTOP     the cases that run there
 The desktop is the one SETUP_E2E_DESKTOP names (openbox when unset).
 """
 
@@ -16,7 +17,7 @@ import time
 import traceback
 
 from tests.desktop.waiting import Timeout, wait_until
-from tests.e2e.wizard import wizard_on_desktop
+from tests.e2e.wizard import KIOSK, WAYLAND, WITH_WINDOW_MANAGER, wizard_on_desktop
 
 TITLE = "Fleet Wizard"
 SETTINGS = b"[Info]\r\nWindowTitle=Fleet Wizard\r\n"
@@ -38,9 +39,18 @@ def expected_log(folder, entries):
 STATION_ENTRIES = ["core,Core files", "Copied to C:\\Fleet", "help,Help files", "none"]
 
 
+def runs_on(*desktops):
+    """The desktops a case runs on; a case that says nothing runs under every
+    window manager."""
+    def mark(case):
+        case.desktops = sum(desktops, ())
+        return case
+    return mark
+
+
 def info_page(s, title=TITLE):
     page = s.wait_window(title, "the information page", has="Information")
-    s.tree.wait_focus(s.tree.control(page, "Continue", "push button"), "Continue to have the focus")
+    s.wait_focus(s.tree.control(page, "Continue", "push button"), "Continue to have the focus")
     return page
 
 
@@ -60,7 +70,10 @@ def choose(s, page, choice):
     clicked again)."""
     node = s.tree.control(page, choice, "radio button")
     for _ in range(3):
-        s.click(node)
+        if s.x11 is not None:
+            s.click(node)
+        else:
+            s.tree.press(node)
         try:
             wait_until(f"{choice!r} to be checked", lambda: s.tree.checked(node), timeout=3)
             break
@@ -72,7 +85,7 @@ def choose(s, page, choice):
 def box(s, caption, what, default="OK"):
     """A message box on screen, its default button holding the keyboard focus."""
     window = s.wait_window(caption, what)
-    s.tree.wait_focus(s.tree.control(window, default, "push button"), f"{default} to have the focus in {what}")
+    s.wait_focus(s.tree.control(window, default, "push button"), f"{default} to have the focus in {what}")
     return window
 
 
@@ -99,6 +112,7 @@ def never_shows(s, control_name):
 
 # -- the cases ---------------------------------------------------------------
 
+@runs_on(WITH_WINDOW_MANAGER, KIOSK)
 def case_typical_station_run(program, data):
     with wizard_on_desktop(program, data, files=FILES) as s:
         info = info_page(s)
@@ -124,6 +138,7 @@ def case_typical_station_run(program, data):
         assert s.exit_code() == 0
 
 
+@runs_on(WITH_WINDOW_MANAGER, KIOSK)
 def case_administration_run(program, data):
     with wizard_on_desktop(program, data, files=FILES) as s:
         info_page(s)
@@ -139,6 +154,7 @@ def case_administration_run(program, data):
         assert s.exit_code() == 0
 
 
+@runs_on(WITH_WINDOW_MANAGER, KIOSK)
 def case_exit_refused_then_confirmed(program, data):
     with wizard_on_desktop(program, data, files=FILES) as s:
         info = info_page(s)
@@ -181,6 +197,7 @@ def case_missing_text_file(program, data):
         assert s.exit_code() == 0
 
 
+@runs_on(WITH_WINDOW_MANAGER, KIOSK)
 def case_other_current_directory(program, data):
     with wizard_on_desktop(program, data, files=FILES,
                  cwd_files={"text.dat": b"Text of the current directory", "install.dat": b"[POST]\ninstall1=x,y\n",
@@ -193,10 +210,13 @@ def case_other_current_directory(program, data):
         s.click(s.tree.control(page, "Continue"))
         page = progress_page(s)
         assert s.tree.text(s.tree.control(page, "Installation log")) == expected_log(s.folder.path, STATION_ENTRIES)
-        s.close_window(TITLE)
+        s.key("alt+x")
+        box(s, "Setup", "the completion message")
+        s.key("Return")
         assert s.exit_code() == 0
 
 
+@runs_on(WITH_WINDOW_MANAGER, KIOSK)
 def case_files_written_on_windows(program, data):
     """A Windows-1252 title, a text.dat saved as "Unicode" by Notepad and a
     Windows-1252 script read as their authors wrote them."""
@@ -214,7 +234,9 @@ def case_files_written_on_windows(program, data):
         page = s.wait_window(title, "the progress page", has="Installation log")
         wait_until("Exit to be enabled", lambda: s.tree.enabled(s.tree.control(page, "Exit")))
         assert s.tree.text(s.tree.control(page, "Installation log")) == expected_log(s.folder.path, ["café,x", "€ 5"])
-        s.close_window(title)
+        s.key("alt+x")
+        box(s, "Setup", "the completion message")
+        s.key("Return")
         assert s.exit_code() == 0
 
 
@@ -325,6 +347,22 @@ def from_the_machine():
     return re.compile("|".join(f"(?:{pattern})" for pattern in patterns))
 
 
+def foreign_libraries(mapped, folder):
+    """The shared objects mapped from outside the folder that the list does
+    not name, less what the machine's GL driver loads for itself (its own
+    libraries, which must match it)."""
+    listed = from_the_machine()
+    outside = [path for path in mapped if ".so" in os.path.basename(path) and not path.startswith(folder + "/")]
+    drivers = [path for path in outside if re.search(r"^libEGL_|^libGLX_|_dri\.so$", os.path.basename(path))]
+    theirs = set()
+    for driver in drivers:
+        ldd = subprocess.run(["ldd", driver], capture_output=True, text=True).stdout
+        theirs.update(os.path.realpath(line.split("=>")[1].split()[0]) for line in ldd.splitlines()
+                      if "=>" in line and line.split("=>")[1].strip().startswith("/"))
+    return [path for path in outside
+            if not listed.search(os.path.basename(path)) and os.path.realpath(path) not in theirs]
+
+
 # Where no system Qt and no system copy of the pages' fonts can be reached,
 # on a medium that cannot be written: hides them in a mount namespace of the
 # program's own, makes its folder read-only, and starts it through a link.
@@ -347,37 +385,39 @@ exec unshare --mount --propagation private /bin/sh -c "$3" sh "$1" "$2/Setup"
 """
 
 
+@runs_on(WITH_WINDOW_MANAGER, WAYLAND)
 def case_shipped_station_run(program, data):
     """The typical station run from the unpacked archive, where the system's
     Qt and fonts cannot be reached, from a deep read-only folder with spaces
     and non-ASCII letters in its path, through a link in another directory."""
     folder_name = os.path.join("Ünïcødé shipped folder", *["a deep folder of the medium"] * 9, "Setup")
     launcher = ["/bin/sh", "-c", THROUGH_A_LINK, "sh", "{folder}", "{cwd}", HIDDEN_SYSTEM]
-    with wizard_on_desktop(program, data, files=FILES, shipped=True, folder_name=folder_name, cwd_files={"text.dat": TEXT},
-                 launcher=launcher) as s:
+    with wizard_on_desktop(program, data, files=FILES, shipped=True, folder_name=folder_name,
+                           cwd_files={"text.dat": TEXT}, launcher=launcher) as s:
         assert len(s.folder.path) > 260
         info = info_page(s)
-        assert s.tree.text(s.tree.control(info, "Information")) == "Welcome to the wizard.\n\nLone LF line\nand a lone CR line\nend."
-        s.key("Return")
+        assert s.tree.text(s.tree.control(info, "Information")) == \
+            "Welcome to the wizard.\n\nLone LF line\nand a lone CR line\nend."
+        s.act(info, "Continue", "Return")
         page = type_page(s)
         choose(s, page, STATION)
-        s.key("Return")
+        s.act(page, "Continue", "Return")
         page = progress_page(s)
         assert s.tree.text(s.tree.control(page, "Installation log")) == expected_log(s.folder.path, STATION_ENTRIES)
 
+        platform = "libqxcb.so" if s.desktop.kind == "x11" else "libqwayland-generic.so"
         mapped = s.run.mapped_files()
-        foreign = [path for path in mapped if ".so" in os.path.basename(path)
-                   and not path.startswith(s.folder.path + "/")
-                   and not from_the_machine().search(os.path.basename(path))]
+        foreign = foreign_libraries(mapped, s.folder.path)
         assert not foreign, f"libraries from outside the folder: {foreign}"
         assert os.path.join(s.folder.path, "lib", "libQt6Widgets.so.6") in mapped
-        assert os.path.join(s.folder.path, "plugins", "platforms", "libqxcb.so") in mapped
+        assert os.path.join(s.folder.path, "plugins", "platforms", platform) in mapped, \
+            [p for p in mapped if "plugins" in p]
         assert os.path.join(s.folder.path, "fonts", "LiberationSans-Regular.ttf") in mapped, \
             f"the pages are not drawn with the shipped font: {[p for p in mapped if 'font' in p.lower()]}"
 
-        s.click(s.tree.control(page, "Exit"))
-        box(s, "Setup", "the completion message")
-        s.key("Return")
+        s.act(page, "Exit", "alt+x")
+        message = box(s, "Setup", "the completion message")
+        s.act(message, "OK", "Return")
         assert s.exit_code() == 0
         output = s.run.output()
         assert "qt.qpa" not in output and "Could not" not in output, output
@@ -405,6 +445,7 @@ def case_close_box_of_each_page(program, data):
         assert s.exit_code() == 0
 
 
+@runs_on(WITH_WINDOW_MANAGER, KIOSK)
 def case_escape_on_each_page(program, data):
     with wizard_on_desktop(program, data, files=FILES) as s:
         info = info_page(s)
@@ -459,10 +500,225 @@ def case_high_dpi(program, data):
         assert s.exit_code() == 0
 
 
+@runs_on(WITH_WINDOW_MANAGER, KIOSK)
+def case_background_covers_the_screen(program, data):
+    """The navy background covers the screen, window manager or none."""
+    with wizard_on_desktop(program, data, files=FILES) as s:
+        info_page(s)
+        # The background carries the application title; the page, the pages' one.
+        background = s.x11.window("Setup")
+        assert s.x11.geometry(background) == (0, 0, *s.desktop.screen), s.x11.geometry(background)
+        s.key("alt+x")
+        box(s, "Confirm", "the confirmation", default="Yes")
+        s.key("Return")
+        assert s.exit_code() == 0
+
+
+NAVY = (0, 0, 128)
+
+
+def page_shows(s, what, caption=TITLE):
+    """Where the compositor gives a picture of the screen: the window stands
+    above the navy background, its own pixels, not navy, where the
+    compositor says it is (in the middle of the screen where it does not say)."""
+    path = os.path.join(s.folder.tmp, f"{what}.png")
+    time.sleep(0.6)  # compositors fade windows in
+    if not s.desktop.screenshot(path):
+        return
+    width, height, pixels = read_png(path)
+    scale = width // s.desktop.screen[0]
+    found = s.desktop.window(caption) if s.desktop.windows() is not None else None
+    x, y, w, h = found["client"] if found else (s.desktop.screen[0] // 2 - 80, s.desktop.screen[1] // 2 - 40, 160, 80)
+    inside = [pixels[(y + dy) * scale * width + (x + dx) * scale] for dy in range(2, h - 2, 4) for dx in range(2, w - 2, 4)
+              if 0 <= (y + dy) * scale < height and 0 <= (x + dx) * scale < width]
+    navy = sum(1 for pixel in inside if pixel == NAVY)
+    assert inside and navy < len(inside) // 10, \
+        f"{what}: {navy} of {len(inside)} pixels navy where the window should be ({x}, {y}, {w}, {h})"
+
+
+def read_png(path):
+    """The pixels of a PNG as (width, height, [(r, g, b), ...]), through
+    ImageMagick's plain dump."""
+    out = subprocess.run(["/usr/bin/convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    identify = subprocess.run(["/usr/bin/identify", "-format", "%w %h", path], capture_output=True, text=True, check=True)
+    width, height = (int(v) for v in identify.stdout.split())
+    return width, height, [tuple(out[i:i + 3]) for i in range(0, len(out), 3)]
+
+
+@runs_on(WAYLAND)
+def case_wayland_station_run(program, data):
+    """The typical run on a Wayland compositor, natively: each page above the
+    full-screen background, read through the accessibility tree, driven by
+    keys where the compositor takes them, else as assistive tools do."""
+    with wizard_on_desktop(program, data, files=FILES) as s:
+        info = info_page(s)
+        assert s.tree.window_names().count("BackgroundForm") == 1
+        assert s.tree.text(s.tree.control(info, "Information")) == \
+            "Welcome to the wizard.\n\nLone LF line\nand a lone CR line\nend."
+        windows = s.desktop.windows()
+        if windows is not None and s.activates:
+            background = next(w for w in windows if w["fullscreen"])
+            assert (background["width"], background["height"]) == s.desktop.screen, background
+            page = s.desktop.window(TITLE)
+            assert page["active"] and page["transient"], page
+        page_shows(s, "the information page")
+        s.act(info, "Continue", "Return")
+
+        page = type_page(s)
+        page_shows(s, "the installation type page")
+        choose(s, page, STATION)
+        s.act(page, "Continue", "Return")
+
+        page = progress_page(s)
+        page_shows(s, "the progress page")
+        assert s.tree.text(s.tree.control(page, "Installation log")) == expected_log(s.folder.path, STATION_ENTRIES)
+        s.act(page, "Exit", "alt+x")
+        message = box(s, "Setup", "the completion message")
+        assert s.tree.message_text(message) == COMPLETED
+        page_shows(s, "the completion message", "Setup")
+        s.act(message, "OK", "Return")
+        assert s.exit_code() == 0
+        output = s.run.output()
+        assert "qt.qpa" not in output, output
+
+
+@runs_on(("kwin_wayland", "mutter_wayland"))
+def case_wayland_exit_refused_then_confirmed(program, data):
+    """Exit's confirmation, answered No then Yes with keys, the focus back on
+    the page between."""
+    with wizard_on_desktop(program, data, files=FILES) as s:
+        info = info_page(s)
+        s.key("alt+x")
+        confirm = box(s, "Confirm", "the confirmation", default="Yes")
+        assert s.tree.message_text(confirm) == "Are you sure you want to exit?"
+        page_shows(s, "the confirmation", "Confirm")
+        s.key("n")
+        wait_until("the confirmation to close", lambda: "Confirm" not in s.tree.window_names())
+        info = info_page(s)
+        s.key("Escape")
+        stays(s, info)
+        s.key("alt+x")
+        box(s, "Confirm", "the confirmation again", default="Yes")
+        s.key("Return")
+        never_shows(s, STATION)
+        assert s.exit_code() == 0
+
+
+@runs_on(("kwin_wayland",))
+def case_wayland_one_taskbar_entry(program, data):
+    """KDE's task manager lists the toplevel windows that are neither
+    transient nor kept off the taskbar: one, named with the application
+    title, whatever window is in front."""
+    with wizard_on_desktop(program, data, files=FILES) as s:
+        def entries():
+            return [w["caption"] for w in s.desktop.windows() if not w["transient"] and not w["skip_taskbar"]]
+        info = info_page(s)
+        assert entries() == ["Setup"], entries()
+        s.key("alt+x")
+        box(s, "Confirm", "the confirmation", default="Yes")
+        assert entries() == ["Setup"], entries()
+        s.key("n")
+        info_page(s)
+        s.key("Return")
+        type_page(s)
+        s.close_window(TITLE)
+        progress_page(s)
+        assert entries() == ["Setup"], entries()
+        s.key("alt+x")
+        box(s, "Setup", "the completion message")
+        assert entries() == ["Setup"], entries()
+        s.key("Return")
+        assert s.exit_code() == 0
+
+
+@runs_on(("kwin_wayland",))
+def case_wayland_crisp_at_scale_2(program, data):
+    """At a scale of 2, the page is drawn at the screen's own resolution, as
+    on X11: not a page of half the pixels scaled up (where every pixel of
+    the picture would be one of a 2 x 2 block)."""
+    with wizard_on_desktop(program, data, files=FILES, scale=2) as s:
+        info_page(s)
+        time.sleep(0.6)
+        path = os.path.join(s.folder.tmp, "scale2.png")
+        assert s.desktop.screenshot(path)
+        width, height, pixels = read_png(path)
+        assert (width, height) == (2 * s.desktop.screen[0], 2 * s.desktop.screen[1]), (width, height)
+        # The page's text, in the middle of the screen.
+        blocks = uniform = 0
+        for y in range(height // 2 - 200, height // 2 + 200, 2):
+            for x in range(width // 2 - 300, width // 2 + 300, 2):
+                block = {pixels[y * width + x], pixels[y * width + x + 1], pixels[(y + 1) * width + x],
+                         pixels[(y + 1) * width + x + 1]}
+                if len(block) > 1 or pixels[y * width + x] != pixels[y * width + x - 1]:
+                    blocks += 1
+                    uniform += len(block) == 1
+        assert blocks > 100 and uniform < 0.9 * blocks, f"{uniform} of {blocks} edge blocks are 2 x 2 copies"
+        s.act(s.wait_window(TITLE, "the information page", has="Information"), "Exit", "alt+x")
+        confirm = box(s, "Confirm", "the confirmation", default="Yes")
+        s.act(confirm, "Yes", "Return")
+        assert s.exit_code() == 0
+
+
+@runs_on(("openbox",))
+def case_shipped_display_fallbacks(program, data):
+    """A platform that cannot work falls back to one that can; where none
+    can, one line on standard error and exit status 1, no core dump."""
+    from tests.desktop.accessibility import AccessibilityTree
+    from tests.desktop.program import ProgramRun
+    with wizard_on_desktop(program, data, files=FILES, shipped=True) as s:
+        info_page(s)
+        s.key("alt+x")
+        box(s, "Confirm", "the confirmation", default="Yes")
+        s.key("Return")
+        assert s.exit_code() == 0
+        runtime = s.desktop.env["XDG_RUNTIME_DIR"]
+        for env in ({"QT_QPA_PLATFORM": "wayland"},  # as many Wayland users set it, here on X11 alone
+                    {"WAYLAND_DISPLAY": "wayland-gone"},  # a session whose socket is gone
+                    {"WAYLAND_DISPLAY": os.path.join(runtime, "not-a-socket")},
+                    {"QT_QPA_PLATFORM": "no such platform; !"},
+                    {"QT_PLUGIN_PATH": "/usr/lib/x86_64-linux-gnu/qt6/plugins",  # another Qt's plugins
+                     "QT_QPA_PLATFORM_PLUGIN_PATH": "/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms"}):
+            run = ProgramRun(s.desktop, s.folder, env=env)
+            try:
+                # The wizard, on X11 all the same.
+                tree = AccessibilityTree(s.desktop, run.pid)
+                tree.wait_window(TITLE, f"the information page with {env}", has="Information", ready=s.ready)
+                s.key("alt+x")
+                tree.wait_window("Confirm", f"the confirmation with {env}", ready=s.ready)
+                s.key("Return")
+                assert run.exit_code() == 0, run.output()
+                assert run.output() == "", f"{env}: {run.output()}"
+            finally:
+                run.end()
+
+        # No display that can be opened: the one line.
+        for env, said in (({"DISPLAY": ""}, "(WAYLAND_DISPLAY is not set, DISPLAY is not set)"),
+                          ({"DISPLAY": ":4242"}, 'DISPLAY ":4242": no X server takes a connection there'),
+                          ({"DISPLAY": ":4242", "WAYLAND_DISPLAY": "wayland-gone"},
+                           'WAYLAND_DISPLAY "wayland-gone": no such socket'),
+                          ({"DISPLAY": "", "QT_QPA_PLATFORM": "wayland"}, "WAYLAND_DISPLAY is not set: no such socket")):
+            environment = {key: value for key, value in {**s.desktop.env, **env}.items() if value != ""}
+            ended = subprocess.run(["/bin/sh", "-c", 'ulimit -c unlimited; exec "$0"', s.folder.program],
+                                   cwd=s.folder.path, env=environment, capture_output=True, text=True, timeout=60)
+            assert ended.returncode == 1, f"{env}: exit status {ended.returncode}: {ended.stderr}"
+            lines = ended.stderr.splitlines()
+            assert len(lines) == 1 and lines[0].startswith("Setup: no display: neither a Wayland nor an X11 "
+                                                           "display could be opened (") and said in lines[0], \
+                f"{env}: {ended.stderr!r}"
+            assert not [name for name in os.listdir(s.folder.path) if name.startswith("core")]
+
+
 CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
 
 
+def cases_on(desktop):
+    return [name for name, case in CASES.items() if desktop in getattr(case, "desktops", WITH_WINDOW_MANAGER)]
+
+
 def main():
+    if sys.argv[1:2] == ["--list"]:
+        print(";".join(cases_on(sys.argv[2])))
+        return 0
     parser = argparse.ArgumentParser()
     parser.add_argument("case", choices=sorted(CASES))
     parser.add_argument("--program", required=True)

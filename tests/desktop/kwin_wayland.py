@@ -1,0 +1,168 @@
+"""KDE Plasma's compositor, KWin, on a virtual screen: it draws title bars
+itself (Breeze), reports its windows to scripts, takes keys and clicks from
+our fake-input client and screenshots over D-Bus."""
+
+import json
+import os
+import select
+import shutil
+import subprocess
+import uuid
+
+from tests.desktop.wayland import WaylandDesktop, write_png
+from tests.desktop.waiting import Timeout, wait_until
+
+KWIN = "/usr/bin/kwin_wayland"
+SCREENSHOT = ("org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2")
+
+LIST_WINDOWS = """
+print(TOKEN + JSON.stringify(workspace.clientList().map(w => ({
+    caption: w.caption, frame: [w.frameGeometry.x, w.frameGeometry.y, w.frameGeometry.width, w.frameGeometry.height],
+    buffer: [w.bufferGeometry.x, w.bufferGeometry.y, w.bufferGeometry.width, w.bufferGeometry.height],
+    active: w.active, fullscreen: w.fullScreen, transient: w.transient,
+    transient_for: w.transientFor ? w.transientFor.caption : null, skip_taskbar: w.skipTaskbar,
+    app_id: w.desktopFileName || w.resourceClass, stacking: w.stackingOrder}))));
+"""
+
+CLOSE_WINDOW = """
+const found = workspace.clientList().filter(w => w.caption == CAPTION);
+found.forEach(w => w.closeWindow());
+print(TOKEN + found.length);
+"""
+
+
+class KwinDesktop(WaylandDesktop):
+    """kwin_wayland --virtual. Keys and clicks need the fake-input client
+    that SETUP_KWIN_FAKE_INPUT names."""
+
+    compositor_name = "kwin_wayland"
+    bus_names = ("org.kde.KWin",)
+
+    def _command(self):
+        # Debian's kwin_wayland carries a file capability that a sandbox
+        # without it in its bounding set refuses to run; a copy has none.
+        kwin = os.path.join(self.tmp, "kwin_wayland")
+        shutil.copy(KWIN, kwin)
+        width, height = self.screen
+        command = [kwin, "--virtual", "--socket", self.socket_name, "--width", str(width), "--height", str(height),
+                   "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities"]
+        return command + (["--scale", str(self.scale)] if self.scale != 1 else [])
+
+    def compositor_env(self):
+        env = super().compositor_env()
+        # Fake input and screenshots for any client; scripts' print() on stderr.
+        env.update({"KWIN_WAYLAND_NO_PERMISSION_CHECKS": "1", "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS": "1",
+                    "QT_LOGGING_RULES": "js.debug=true"})
+        return env
+
+    def _ready(self):
+        # The screenshot effect is loaded a moment after kwin takes the name.
+        self._wait("kwin's screenshot service", lambda: "CaptureActiveScreen" in self.bus.call(
+            SCREENSHOT[0], SCREENSHOT[1], "org.freedesktop.DBus.Introspectable", "Introspect")[0])
+        self.script = KwinScript(self)
+        client = os.environ.get("SETUP_KWIN_FAKE_INPUT")
+        self.keys = KwinInput(self, client) if client else None
+
+    def screenshot(self, path):
+        """The screen in the output's own pixels (twice the screen size at
+        scale 2)."""
+        read_end, write_end = os.pipe()
+        try:
+            info, = self.bus.call(*SCREENSHOT, "CaptureActiveScreen", "(a{sv}h)",
+                                  ({"native-resolution": self.bus.GLib.Variant("b", True)}, 0), fds=(write_end,))
+        finally:
+            os.close(write_end)
+        with os.fdopen(read_end, "rb") as pipe:
+            data = pipe.read()
+        width, height, stride = info["width"], info["height"], info["stride"]
+        # A QImage of 32-bit pixels, in memory B, G, R, A (or X).
+        rgb = bytearray(width * height * 3)
+        for y in range(height):
+            row = data[y * stride:y * stride + width * 4]
+            out = y * width * 3
+            rgb[out:out + width * 3:3], rgb[out + 1:out + width * 3:3], rgb[out + 2:out + width * 3:3] = \
+                row[2::4], row[1::4], row[0::4]
+        write_png(path, width, height, bytes(rgb))
+        return True
+
+    def input(self):
+        """None without the client (SETUP_KWIN_FAKE_INPUT unset: not built)."""
+        return self.keys
+
+    def windows(self):
+        """KWin's managed windows, topmost first; transient_for is the
+        parent's caption."""
+        found = []
+        for w in sorted(self.script.run(LIST_WINDOWS), key=lambda w: w["stacking"], reverse=True):
+            x, y, width, height = w["frame"]
+            found.append({"caption": w["caption"], "x": x, "y": y, "width": width, "height": height,
+                          "client": tuple(w["buffer"]),
+                          **{key: w[key] for key in ("active", "fullscreen", "transient", "transient_for",
+                                                     "skip_taskbar", "app_id")}})
+        return found
+
+    def close_window(self, caption):
+        found = self.window(caption)
+        assert found is not None, f"kwin shows no window {caption!r}"
+        self.script.run(CLOSE_WINDOW, CAPTION=found["caption"])
+
+
+class KwinScript:
+    """A JavaScript run inside KWin (org.kde.kwin.Scripting): what it print()s
+    after TOKEN comes back through KWin's log, as JSON."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+
+    def run(self, source, timeout=10.0, **values):
+        """Runs source with TOKEN and the given values defined in it; returns
+        what the script printed after TOKEN."""
+        token = f"kwin-script-{uuid.uuid4().hex}:"
+        path = os.path.join(self.desktop.tmp, token[:-1] + ".js")
+        with open(path, "w") as script:
+            for name, value in {"TOKEN": token, **values}.items():
+                script.write(f"const {name} = {json.dumps(value)};\n")
+            script.write(source)
+        bus = self.desktop.bus
+        scripting = ("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting")
+        number, = bus.call(*scripting, "loadScript", "(ss)", (path, token[:-1]))
+        try:
+            # KWin 5.27 puts a loaded script at /<number>.
+            bus.call("org.kde.KWin", f"/{number}", "org.kde.kwin.Script", "run")
+            line = wait_until("the KWin script's answer", lambda: next(
+                (line for line in self.desktop.log().splitlines() if token in line), None), timeout)
+        finally:
+            bus.call(*scripting, "unloadScript", "(s)", (token[:-1],))
+            os.remove(path)
+        return json.loads(line.split(token, 1)[1])
+
+
+class KwinInput:
+    """Keys and clicks through KWin's fake-input protocol: one client for the
+    desktop's life, started before the program (KWin gives every client of
+    the protocol devices of its own, and a program that sees a new pointer
+    come may miss the first click on it)."""
+
+    def __init__(self, desktop, client):
+        self.process = desktop.spawn([client], env=desktop.own_env(), stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, text=True)
+        self._answer("ready", "starting")
+
+    def key(self, *keys):
+        self._send("key", *keys)
+
+    def click_at(self, x, y):
+        """At x, y in KWin's logical pixels (those of windows())."""
+        self._send("click", x, y)
+
+    def _send(self, *command):
+        """Returns once KWin has handled the command."""
+        self.process.stdin.write(" ".join(str(word) for word in command) + "\n")
+        self.process.stdin.flush()
+        self._answer("ok", command)
+
+    def _answer(self, expected, command):
+        if not select.select([self.process.stdout], [], [], 20)[0]:
+            raise Timeout(f"kwin_fake_input did not answer {command}")
+        answer = self.process.stdout.readline().strip()
+        assert answer == expected, f"kwin_fake_input: {command}: {answer or 'ended'}"

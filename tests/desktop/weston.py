@@ -1,0 +1,78 @@
+"""weston's desktop shell, headless: the reference compositor. Its headless
+backend has no seat, so nothing takes keys or clicks and no window is ever
+active: programs there are driven through the accessibility tree only."""
+
+import os
+import re
+import shutil
+import subprocess
+
+from tests.desktop.wayland import WaylandDesktop
+
+FULLSCREEN_LAYER = 0xb0000000
+# A toplevel of a live client (PID 0: a closed window, fading out).
+VIEW = re.compile(r"\tView \d+ \(role xdg_toplevel, PID [1-9]\d*, surface ID \d+, (.*), 0x[0-9a-f]+\):$")
+LABEL = re.compile(r"top-level window(?: '(.*?)')?(?: of (.*))?$")
+BOX = r"\((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)"
+
+
+class WestonDesktop(WaylandDesktop):
+    compositor_name = "weston"
+    activates_windows = False  # no seat
+
+    def _command(self):
+        width, height = self.screen
+        # pixman: the headless default renders nothing to take a picture of;
+        # --debug: the screenshooter and the scene graph are debug tools.
+        command = ["weston", "--backend=headless-backend.so", "--use-pixman", "--debug", "--no-config",
+                   f"--socket={self.socket_name}", f"--width={width}", f"--height={height}"]
+        return command + ([f"--scale={self.scale}"] if self.scale != 1 else [])
+
+    def _ready(self):
+        # The shell's own client draws the background a moment after the
+        # socket opens, and the screen fades in from black for about a second
+        # (a full-screen view in the top layer, gone when done).
+        def shown():
+            graph = self.scene_graph()
+            return "background for output" in graph and "(pos 0xffffffff):\n\t[no views]" in graph
+        self._wait("the shell's background to fade in", shown)
+
+    def scene_graph(self):
+        return subprocess.run(["weston-debug", "scene-graph"], env=self.own_env(), capture_output=True,
+                              text=True, timeout=10).stdout
+
+    def screenshot(self, path):
+        # weston-screenshooter names its file itself, in its current folder.
+        folder = os.path.join(self.tmp, "screenshot")
+        os.makedirs(folder, exist_ok=True)
+        subprocess.run(["weston-screenshooter"], env=self.own_env(), cwd=folder, check=True,
+                       capture_output=True, timeout=20)
+        taken = [name for name in os.listdir(folder) if name.endswith(".png")]
+        if len(taken) != 1:
+            return False
+        shutil.move(os.path.join(folder, taken[0]), path)
+        return True
+
+    def windows(self):
+        """The shell's toplevels, topmost first, from its scene graph: title,
+        app id, where it shows, and whether it is in the full-screen layer.
+        The client area is the opaque part Qt marks (its title bar is drawn
+        round it); weston tells nothing of activity or parents."""
+        found, layer = [], None
+        lines = self.scene_graph().splitlines()
+        for index, line in enumerate(lines):
+            if line.startswith("Layer "):
+                layer = int(re.search(r"pos (0x[0-9a-f]+)", line).group(1), 16)
+            view = VIEW.match(line)
+            if not view:
+                continue
+            label = LABEL.match(view.group(1))
+            details = "\n".join(lines[index + 1:index + 6])
+            x1, y1, x2, y2 = (int(v) for v in re.search(r"position: " + BOX, details).groups())
+            opaque = re.search(r"\[opaque: " + BOX, details)
+            cx1, cy1, cx2, cy2 = (int(v) for v in opaque.groups()) if opaque else (x1, y1, x2, y2)
+            found.append({"caption": label.group(1) or "", "app_id": label.group(2),
+                          "x": x1, "y": y1, "width": x2 - x1, "height": y2 - y1,
+                          "client": (cx1, cy1, cx2 - cx1, cy2 - cy1), "active": None,
+                          "fullscreen": layer == FULLSCREEN_LAYER, "transient": None, "skip_taskbar": None})
+        return found

@@ -1,0 +1,154 @@
+// Which platform the program asks Qt for, from the environment, the plugins
+// at hand and the display servers' answers; and the one line where none
+// can work.
+
+#include "toolkit/DisplayChoice.h"
+
+#include <QTest>
+
+using toolkit::ChooseDisplay;
+using toolkit::DisplaySurroundings;
+
+namespace {
+
+// "unset", "", or a value.
+std::optional<std::string> Variable(const QString& value)
+{
+    if (value == QLatin1String("unset")) return std::nullopt;
+    return value.toStdString();
+}
+
+}  // namespace
+
+class TestDisplayChoice : public QObject {
+    Q_OBJECT
+private slots:
+    void choice_data();
+    void choice();
+    void eachServerIsAskedOnce();
+};
+
+void TestDisplayChoice::choice_data()
+{
+    QTest::addColumn<QString>("qpaPlatform");
+    QTest::addColumn<QString>("waylandDisplay");
+    QTest::addColumn<bool>("waylandTakes");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<bool>("x11Takes");
+    QTest::addColumn<QStringList>("plugins");
+    QTest::addColumn<QString>("platforms");
+    QTest::addColumn<QString>("failure");  // a part of the line
+
+    const QStringList shipped = {"xcb", "wayland", "offscreen"};
+    QTest::newRow("a Wayland session: Wayland, then X11")
+        << "unset"
+        << "wayland-0" << true << ":0" << true << shipped << "wayland;xcb"
+        << "";
+    QTest::newRow("an X11 session") << "unset"
+                                    << "unset" << false << ":0" << true << shipped << "xcb"
+                                    << "";
+    QTest::newRow("Wayland without XWayland") << "unset"
+                                              << "wayland-0" << true << "unset" << false << shipped << "wayland"
+                                              << "";
+    QTest::newRow("QT_QPA_PLATFORM=wayland on an X11 session") << "wayland"
+                                                               << "unset" << false << ":0" << true << shipped << "xcb"
+                                                               << "";
+    QTest::newRow("a Wayland socket that is gone, X11 there")
+        << "unset"
+        << "wayland-9" << false << ":0" << true << shipped << "xcb"
+        << "";
+    QTest::newRow("asked for X11 on a Wayland session with XWayland")
+        << "xcb"
+        << "wayland-0" << true << ":0" << true << shipped << "xcb;wayland"
+        << "";
+    QTest::newRow("a platform the folder lacks") << "eglfs"
+                                                 << "unset" << false << ":0" << true << shipped << "xcb"
+                                                 << "";
+    QTest::newRow("nonsense") << "no such thing!"
+                              << "wayland-0" << true << "unset" << false << shipped << "wayland"
+                              << "";
+    QTest::newRow("options kept, names in any case") << "XCB:nomitshm"
+                                                     << "unset" << false << ":0" << true << shipped << "XCB:nomitshm"
+                                                     << "";
+    QTest::newRow("a list with blanks and empty entries") << " ; xcb ;"
+                                                          << "unset" << false << ":0" << true << shipped << "xcb"
+                                                          << "";
+    QTest::newRow("offscreen, asked for") << "offscreen"
+                                          << "unset" << false << "unset" << false << shipped << "offscreen"
+                                          << "";
+    QTest::newRow("Qt without its Wayland plugin, on Wayland with XWayland")
+        << "unset"
+        << "wayland-0" << true << ":0" << true << QStringList{"xcb"} << "xcb"
+        << "";
+
+    QTest::newRow("no display at all") << "unset"
+                                       << "unset" << false << "unset" << false << shipped << ""
+                                       << "no display: neither a Wayland nor an X11 display could be opened "
+                                          "(WAYLAND_DISPLAY is not set, DISPLAY is not set)";
+    QTest::newRow("a DISPLAY that names no server") << "unset"
+                                                    << "unset" << false << ":42" << false << shipped << ""
+                                                    << "(WAYLAND_DISPLAY is not set, DISPLAY \":42\": refused)";
+    QTest::newRow("both gone") << "unset"
+                               << "wayland-9" << false << ":42" << false << shipped << ""
+                               << "(WAYLAND_DISPLAY \"wayland-9\": refused, DISPLAY \":42\": refused)";
+    QTest::newRow("nonsense and nothing else")
+        << "nonsense"
+        << "unset" << false << "unset" << false << shipped << ""
+        << "DISPLAY is not set, QT_QPA_PLATFORM names \"nonsense\", which is not here)";
+    QTest::newRow("Wayland without its plugin")
+        << "unset"
+        << "wayland-0" << true << "unset" << false << QStringList{"xcb"} << ""
+        << "WAYLAND_DISPLAY \"wayland-0\": the platform to open it with is not here";
+    QTest::newRow("QT_QPA_PLATFORM=wayland, nothing there")
+        << "wayland"
+        << "unset" << false << "unset" << false << shipped << ""
+        << "(WAYLAND_DISPLAY is not set: refused, DISPLAY is not set)";
+}
+
+void TestDisplayChoice::choice()
+{
+    QFETCH(QString, qpaPlatform);
+    QFETCH(QString, waylandDisplay);
+    QFETCH(bool, waylandTakes);
+    QFETCH(QString, display);
+    QFETCH(bool, x11Takes);
+    QFETCH(QStringList, plugins);
+    QFETCH(QString, platforms);
+    QFETCH(QString, failure);
+    const DisplaySurroundings surroundings{
+        Variable(qpaPlatform),
+        Variable(waylandDisplay),
+        Variable(display),
+        [&](const std::string& name) { return plugins.contains(QString::fromStdString(name)); },
+        [&]() -> std::optional<std::string> { return waylandTakes ? std::nullopt : std::optional("refused"); },
+        [&]() -> std::optional<std::string> { return x11Takes ? std::nullopt : std::optional("refused"); }};
+    const toolkit::DisplayChoice choice = ChooseDisplay(surroundings);
+    QCOMPARE(QString::fromStdString(choice.platforms), platforms);
+    if (failure.isEmpty())
+        QVERIFY2(choice.failure.empty(), choice.failure.c_str());
+    else
+        QVERIFY2(QString::fromStdString(choice.failure).contains(failure), choice.failure.c_str());
+}
+
+void TestDisplayChoice::eachServerIsAskedOnce()
+{
+    int waylandAsked = 0, x11Asked = 0;
+    const DisplaySurroundings surroundings{std::string("wayland;xcb;wayland-egl"),
+                                           std::string("wayland-0"),
+                                           std::string(":0"),
+                                           [](const std::string&) { return true; },
+                                           [&]() -> std::optional<std::string> {
+                                               ++waylandAsked;
+                                               return "refused";
+                                           },
+                                           [&]() -> std::optional<std::string> {
+                                               ++x11Asked;
+                                               return std::nullopt;
+                                           }};
+    QCOMPARE(QString::fromStdString(ChooseDisplay(surroundings).platforms), QStringLiteral("xcb"));
+    QCOMPARE(waylandAsked, 1);
+    QCOMPARE(x11Asked, 1);
+}
+
+QTEST_GUILESS_MAIN(TestDisplayChoice)
+#include "tst_displaychoice.moc"

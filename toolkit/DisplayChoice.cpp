@@ -1,0 +1,150 @@
+#include "toolkit/DisplayChoice.h"
+
+#include "toolkit/WaylandProbe.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace toolkit {
+namespace {
+
+std::string Trimmed(std::string text)
+{
+    const auto blank = [](unsigned char c) { return std::isspace(c); };
+    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
+    text.erase(std::find_if_not(text.rbegin(), text.rend(), blank).base(), text.end());
+    return text;
+}
+
+// "xcb:option=value" names the platform "xcb"; Qt compares names ignoring case.
+std::string PlatformName(const std::string& entry)
+{
+    std::string name = entry.substr(0, entry.find(':'));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return name;
+}
+
+bool IsWayland(const std::string& name) { return name.rfind("wayland", 0) == 0; }
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+bool IsSet(const std::optional<std::string>& variable) { return variable && !variable->empty(); }
+
+}  // namespace
+
+DisplayChoice ChooseDisplay(const DisplaySurroundings& surroundings)
+{
+    // What the user asked for first, then a Wayland session's own display,
+    // then X11's.
+    std::vector<std::string> entries;
+    if (surroundings.qpaPlatform) {
+        const std::string& list = *surroundings.qpaPlatform;
+        for (size_t start = 0; start <= list.size();) {
+            const size_t end = std::min(list.find(';', start), list.size());
+            if (std::string entry = Trimmed(list.substr(start, end - start)); !entry.empty()) entries.push_back(entry);
+            start = end + 1;
+        }
+    }
+    const size_t asked = entries.size();
+    if (IsSet(surroundings.waylandDisplay)) entries.push_back("wayland");
+    if (IsSet(surroundings.display)) entries.push_back("xcb");
+
+    std::vector<std::string> usable, usableNames, notes;
+    std::optional<std::optional<std::string>> waylandRefusal, x11Refusal;  // asked once each
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string name = PlatformName(entries[i]);
+        if (std::find(usableNames.begin(), usableNames.end(), name) != usableNames.end()) continue;
+        if (!surroundings.hasPlugin(name)) {
+            if (i < asked) notes.push_back("QT_QPA_PLATFORM names " + Quoted(name) + ", which is not here");
+            continue;
+        }
+        std::optional<std::string> refusal;
+        if (IsWayland(name)) {
+            if (!waylandRefusal) waylandRefusal = surroundings.waylandRefusal();
+            refusal = *waylandRefusal;
+        } else if (name == "xcb") {
+            if (!x11Refusal) x11Refusal = surroundings.x11Refusal();
+            refusal = *x11Refusal;
+        }
+        if (refusal) continue;
+        usable.push_back(entries[i]);
+        usableNames.push_back(name);
+    }
+
+    DisplayChoice choice;
+    for (const std::string& entry : usable) choice.platforms += (choice.platforms.empty() ? "" : ";") + entry;
+    if (!usable.empty()) return choice;
+
+    const auto state = [](const char* variable, const std::optional<std::string>& value,
+                          const std::optional<std::optional<std::string>>& refusal) {
+        const std::string named = std::string(variable) + (IsSet(value) ? " " + Quoted(*value) : " is not set");
+        if (refusal && *refusal) return named + ": " + **refusal;
+        return IsSet(value) ? named + ": the platform to open it with is not here" : named;
+    };
+    std::string tried = state("WAYLAND_DISPLAY", surroundings.waylandDisplay, waylandRefusal) + ", "
+        + state("DISPLAY", surroundings.display, x11Refusal);
+    for (const std::string& note : notes) tried += ", " + note;
+    choice.failure = "no display: neither a Wayland nor an X11 display could be opened (" + tried + ")";
+    return choice;
+}
+
+namespace {
+
+std::optional<std::string> Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+// The file Qt loads a platform of that name from.
+QString PluginFile(const std::string& name)
+{
+    if (name == "wayland") return QStringLiteral("libqwayland-generic.so");
+    return QStringLiteral("libq%1.so").arg(QString::fromStdString(name));
+}
+
+bool HasPlugin(const std::string& name)
+{
+    QStringList folders;
+    for (const QString& path : QCoreApplication::libraryPaths()) folders << path + QStringLiteral("/platforms");
+    if (const QString extra = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !extra.isEmpty()) folders << extra;
+    return std::any_of(folders.begin(), folders.end(),
+                       [&](const QString& folder) { return QFileInfo(folder + "/" + PluginFile(name)).isFile(); });
+}
+
+std::optional<std::string> X11Refusal()
+{
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(xcb_connect(nullptr, nullptr),
+                                                                                    xcb_disconnect);
+    switch (xcb_connection_has_error(connection.get())) {
+    case 0:
+        return std::nullopt;
+    case XCB_CONN_CLOSED_PARSE_ERR:
+        return "not a display's name";
+    case XCB_CONN_CLOSED_INVALID_SCREEN:
+        return "no such screen";
+    default:
+        return "no X server takes a connection there";
+    }
+}
+
+}  // namespace
+
+DisplaySurroundings ProcessSurroundings()
+{
+    return {Variable("QT_QPA_PLATFORM"),
+            Variable("WAYLAND_DISPLAY"),
+            Variable("DISPLAY"),
+            HasPlugin,
+            [] { return WaylandCompositor::Get().refusal; },
+            X11Refusal};
+}
+
+}  // namespace toolkit

@@ -1,0 +1,45 @@
+#pragma once
+
+// Which of Qt's platforms the program shows itself on, chosen before Qt
+// starts: Qt aborts with a core dump when the platform it is given cannot
+// work. On a Wayland session (WAYLAND_DISPLAY set, its socket taking
+// connections) natively on Wayland, else on X11; a platform named in
+// QT_QPA_PLATFORM comes first where it can work, and one that cannot falls
+// back to the others. Where none can, one line says what was tried.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace toolkit {
+
+// What the choice reads of the world; tests give their own.
+struct DisplaySurroundings {
+    std::optional<std::string> qpaPlatform;  // QT_QPA_PLATFORM
+    std::optional<std::string> waylandDisplay;  // WAYLAND_DISPLAY
+    std::optional<std::string> display;  // DISPLAY
+    // Whether a platform plugin of that name ("xcb", "wayland", ...) is there to load.
+    std::function<bool(const std::string& platform)> hasPlugin;
+    // Whether the display server takes a connection; a reason when not.
+    std::function<std::optional<std::string>()> waylandRefusal;
+    std::function<std::optional<std::string>()> x11Refusal;
+};
+
+struct DisplayChoice {
+    // For QT_QPA_PLATFORM: the platforms that can work, best first, each as
+    // the user wrote it (options kept), separated by ";" as Qt takes a list.
+    std::string platforms;
+    // Empty when some platform can work; else the one line to print.
+    std::string failure;
+    bool wayland() const { return platforms.rfind("wayland", 0) == 0; }
+};
+
+DisplayChoice ChooseDisplay(const DisplaySurroundings& surroundings);
+
+// The surroundings of this process: its environment, Qt's plugin folders,
+// and the display servers themselves. Call before Qt's application object
+// exists, once the plugin folders are settled.
+DisplaySurroundings ProcessSurroundings();
+
+}  // namespace toolkit

@@ -1,0 +1,92 @@
+#include "toolkit/WaylandProbe.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+
+namespace toolkit {
+namespace {
+
+// The few calls of libwayland-client the question needs, as the library
+// exports them (wayland-client-core.h); the protocol's own wrappers are
+// inline functions over these.
+struct wl_proxy;
+struct RegistryListener {
+    void (*global)(void* data, wl_proxy* registry, uint32_t name, const char* interface, uint32_t version);
+    void (*globalRemove)(void* data, wl_proxy* registry, uint32_t name);
+};
+constexpr uint32_t kGetRegistry = 1;  // wl_display.get_registry
+
+class Library {
+public:
+    Library() : handle_(dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL)) {}
+    ~Library()
+    {
+        if (handle_) dlclose(handle_);
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    template <class Function> Function* Get(const char* name) const
+    {
+        return handle_ ? reinterpret_cast<Function*>(dlsym(handle_, name)) : nullptr;
+    }
+
+private:
+    void* handle_;
+};
+
+WaylandCompositor Ask()
+{
+    WaylandCompositor compositor;
+    const Library library;
+    const auto connect = library.Get<wl_proxy*(const char*)>("wl_display_connect");
+    const auto disconnect = library.Get<void(wl_proxy*)>("wl_display_disconnect");
+    const auto roundtrip = library.Get<int(wl_proxy*)>("wl_display_roundtrip");
+    const auto marshal = library.Get<wl_proxy*(wl_proxy*, uint32_t, const void*, ...)>("wl_proxy_marshal_constructor");
+    const auto addListener = library.Get<int(wl_proxy*, void (**)(void), void*)>("wl_proxy_add_listener");
+    const auto destroy = library.Get<void(wl_proxy*)>("wl_proxy_destroy");
+    const void* registryInterface = library.Get<const void>("wl_registry_interface");
+    if (!connect || !disconnect || !roundtrip || !marshal || !addListener || !destroy || !registryInterface) {
+        compositor.refusal = "the Wayland client library (libwayland-client.so.0) is missing";
+        return compositor;
+    }
+
+    // libwayland would say this itself, on a line of its own.
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    if ((!name || name[0] != '/') && !std::getenv("XDG_RUNTIME_DIR")) {
+        compositor.refusal = "XDG_RUNTIME_DIR is not set";
+        return compositor;
+    }
+    wl_proxy* display = connect(nullptr);
+    if (!display) {
+        compositor.refusal = errno == ENOENT ? std::string("no such socket")
+            : errno == ECONNREFUSED          ? std::string("nobody takes connections on its socket")
+                                             : std::string(std::strerror(errno));
+        return compositor;
+    }
+    static const RegistryListener listener = {[](void* data, wl_proxy*, uint32_t, const char* interface, uint32_t) {
+                                                  if (std::strcmp(interface, "wl_seat") == 0)
+                                                      static_cast<WaylandCompositor*>(data)->hasSeat = true;
+                                              },
+                                              [](void*, wl_proxy*, uint32_t) {}};
+    if (wl_proxy* registry = marshal(display, kGetRegistry, registryInterface, nullptr)) {
+        addListener(registry, reinterpret_cast<void (**)(void)>(const_cast<RegistryListener*>(&listener)), &compositor);
+        if (roundtrip(display) < 0) compositor.refusal = "the compositor broke the connection";
+        destroy(registry);
+    }
+    disconnect(display);
+    return compositor;
+}
+
+}  // namespace
+
+const WaylandCompositor& WaylandCompositor::Get()
+{
+    static const WaylandCompositor compositor = Ask();
+    return compositor;
+}
+
+}  // namespace toolkit

@@ -1,0 +1,23 @@
+#pragma once
+
+// What the Wayland compositor of this session offers, asked once through a
+// connection of our own before Qt makes its own. The client library is
+// loaded only here and only when asked: a machine without Wayland needs none.
+
+#include <optional>
+#include <string>
+
+namespace toolkit {
+
+struct WaylandCompositor {
+    // Why no connection could be made (WAYLAND_DISPLAY as libwayland reads
+    // it); nothing when one was.
+    std::optional<std::string> refusal;
+    // A seat: keyboards and pointers, and so windows that can become active.
+    // A compositor without one (a headless one) never activates a window.
+    bool hasSeat = false;
+
+    static const WaylandCompositor& Get();
+};
+
+}  // namespace toolkit
