@@ -47,6 +47,13 @@ foreach(library IN LISTS libraries)
   # which some media and archivers do not keep.
   get_filename_component(name "${library}" NAME)
   file(REAL_PATH "${library}" real)
+  if(name MATCHES "^libicudata\\.so\\.[0-9]+$")
+    # ICU's data, rebuilt with the same soname and entry point holding only
+    # the items in icudata-keep.txt (none: the wizard opens none).
+    execute_process(COMMAND bash "${SETUP_PACKAGING_DIR}/make_icudata.sh" "${SETUP_PACKAGING_DIR}/icudata-keep.txt"
+                            "${SETUP_ICUDATA_WORK}" "${real}" COMMAND_ERROR_IS_FATAL ANY)
+    set(real "${SETUP_ICUDATA_WORK}/${name}")
+  endif()
   configure_file("${real}" "${folder}/lib/${name}" COPYONLY)
   list(APPEND shipped "${folder}/lib/${name}")
 endforeach()

@@ -6,6 +6,7 @@
 #include "wizard/SetupProgram.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <cstdio>
 
@@ -25,6 +26,10 @@ int main(int argc, char* argv[])
     // the compositor has no seat; the compose input serves there.
     if (display.wayland() && !toolkit::WaylandCompositor::Get().hasSeat && qEnvironmentVariableIsEmpty("QT_IM_MODULE"))
         qputenv("QT_IM_MODULE", "compose");
+    // A locale with no compose table (an unknown name) leaves dead keys
+    // uncomposed, and Qt's warning about it would be the only text on the
+    // terminal.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.xkb.compose.warning=false"));
     QApplication qtApplication(argc, argv);
     toolkit::UseShippedFonts(toolkit::DirectoryOf(program));
     toolkit::TApplication application(program);

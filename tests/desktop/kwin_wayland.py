@@ -114,27 +114,36 @@ class KwinScript:
     def __init__(self, desktop):
         self.desktop = desktop
 
+    SCRIPTING = ("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting")
+
     def run(self, source, timeout=10.0, **values):
         """Runs source with TOKEN and the given values defined in it; returns
         what the script printed after TOKEN."""
+        token = self.start(source, **values)
+        try:
+            line = wait_until("the KWin script's answer", lambda: next(
+                (line for line in self.desktop.log().splitlines() if token in line), None), timeout)
+        finally:
+            self.stop(token)
+        return json.loads(line.split(token, 1)[1])
+
+    def start(self, source, **values):
+        """Loads and runs source, which stays in KWin (to watch its signals)
+        until stop(token); returns its TOKEN."""
         token = f"kwin-script-{uuid.uuid4().hex}:"
         path = os.path.join(self.desktop.tmp, token[:-1] + ".js")
         with open(path, "w") as script:
             for name, value in {"TOKEN": token, **values}.items():
                 script.write(f"const {name} = {json.dumps(value)};\n")
             script.write(source)
-        bus = self.desktop.bus
-        scripting = ("org.kde.KWin", "/Scripting", "org.kde.kwin.Scripting")
-        number, = bus.call(*scripting, "loadScript", "(ss)", (path, token[:-1]))
-        try:
-            # KWin 5.27 puts a loaded script at /<number>.
-            bus.call("org.kde.KWin", f"/{number}", "org.kde.kwin.Script", "run")
-            line = wait_until("the KWin script's answer", lambda: next(
-                (line for line in self.desktop.log().splitlines() if token in line), None), timeout)
-        finally:
-            bus.call(*scripting, "unloadScript", "(s)", (token[:-1],))
-            os.remove(path)
-        return json.loads(line.split(token, 1)[1])
+        number, = self.desktop.bus.call(*self.SCRIPTING, "loadScript", "(ss)", (path, token[:-1]))
+        # KWin 5.27 puts a loaded script at /<number>.
+        self.desktop.bus.call("org.kde.KWin", f"/{number}", "org.kde.kwin.Script", "run")
+        return token
+
+    def stop(self, token):
+        self.desktop.bus.call(*self.SCRIPTING, "unloadScript", "(s)", (token[:-1],))
+        os.remove(os.path.join(self.desktop.tmp, token[:-1] + ".js"))
 
 
 class KwinInput:

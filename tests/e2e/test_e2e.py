@@ -708,6 +708,48 @@ def case_shipped_display_fallbacks(program, data):
             assert not [name for name in os.listdir(s.folder.path) if name.startswith("core")]
 
 
+@runs_on(("openbox",))
+def case_shipped_in_other_locales(program, data):
+    """The shipped folder's ICU holds no locale data: under any locale the
+    wizard shows and runs as under en_US, and says nothing on the terminal."""
+    from tests.desktop.accessibility import AccessibilityTree
+    from tests.desktop.program import ProgramRun
+    with wizard_on_desktop(program, data, files=FILES, shipped=True) as s:
+        info_page(s)
+        s.key("alt+x")
+        box(s, "Confirm", "the confirmation", default="Yes")
+        s.key("Return")
+        assert s.exit_code() == 0
+        for locale in ("tr_TR.UTF-8", "ja_JP.UTF-8", "ar_EG.UTF-8", "C", "xx_YY.FOO"):
+            run = ProgramRun(s.desktop, s.folder, env={"LANG": locale, "LC_ALL": locale})
+            try:
+                tree = AccessibilityTree(s.desktop, run.pid)
+                page = tree.wait_window(TITLE, f"the information page under {locale}", has="Information",
+                                        ready=s.ready)
+                assert tree.text(tree.control(page, "Information")) == \
+                    "Welcome to the wizard.\n\nLone LF line\nand a lone CR line\nend.", locale
+                s.key("Return")
+                page = tree.wait_window(TITLE, f"the installation type page under {locale}", has=STATION,
+                                        ready=s.ready)
+                s.key("space")
+                wait_until("Continue to be enabled", lambda: tree.enabled(tree.control(page, "Continue")))
+                s.key("Return")
+                page = tree.wait_window(TITLE, f"the progress page under {locale}", has="Installation log",
+                                        ready=s.ready)
+                wait_until("Exit to be enabled", lambda: tree.enabled(tree.control(page, "Exit")))
+                assert tree.text(tree.control(page, "Installation log")) == \
+                    expected_log(s.folder.path, STATION_ENTRIES), locale
+                s.key("alt+x")
+                message = tree.wait_window("Setup", f"the completion message under {locale}", has="OK",
+                                           ready=s.ready)
+                assert tree.message_text(message) == COMPLETED, locale
+                s.key("Return")
+                assert run.exit_code() == 0, run.output()
+                assert run.output() == "", f"{locale}: {run.output()}"
+            finally:
+                run.end()
+
+
 CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
 
 

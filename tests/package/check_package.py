@@ -1,0 +1,145 @@
+#!/usr/bin/python3
+"""Checks of the shipped folder as the people who ship it receive it.
+
+usage (from the top of the tree):
+  python3 -m tests.package.check_package budget ARCHIVE FOLDER
+  python3 -m tests.package.check_package libraries FOLDER
+  python3 -m tests.package.check_package icu-data FOLDER
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+PACKAGING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging")
+ARCHIVE_BUDGET = 10_000_000  # bytes
+FOLDER_BUDGET = 40_000_000
+# Locales whose languages ICU has data for, and some it has not: the wizard
+# asks ICU for none of them.
+LOCALES = ("en_US.UTF-8", "C", "C.UTF-8", "tr_TR.UTF-8", "ja_JP.UTF-8", "ar_EG.UTF-8", "xx_YY.FOO")
+
+
+def listed(name):
+    """The first word of each line of a packaging list."""
+    with open(os.path.join(PACKAGING, name)) as lines:
+        return [line.split()[0] for line in lines if line.strip() and not line.startswith("#")]
+
+
+def files_by_size(folder):
+    sizes = []
+    for root, _, names in os.walk(folder):
+        for name in names:
+            path = os.path.join(root, name)
+            if not os.path.islink(path):
+                sizes.append((os.path.getsize(path), os.path.relpath(path, folder)))
+    return sorted(sizes, reverse=True)
+
+
+def budget(archive, folder):
+    """The archive and the unpacked folder within their budgets; past them,
+    the largest files are named."""
+    archive_size = os.path.getsize(archive)
+    sizes = files_by_size(folder)
+    unpacked = sum(size for size, _ in sizes)
+    print(f"archive {archive_size:,} bytes (budget {ARCHIVE_BUDGET:,}); unpacked {unpacked:,} bytes "
+          f"(budget {FOLDER_BUDGET:,})")
+    if archive_size <= ARCHIVE_BUDGET and unpacked <= FOLDER_BUDGET:
+        return 0
+    print("over the budget; the largest files:")
+    for size, name in sizes[:12]:
+        print(f"  {size:>12,}  {name}")
+    return 1
+
+
+def libraries(folder):
+    """lib/ holds exactly the libraries packaging/shipped-libraries.txt gives
+    a reason for."""
+    shipped = set(os.listdir(os.path.join(folder, "lib")))
+    reasoned = set(listed("shipped-libraries.txt"))
+    unexplained, gone = sorted(shipped - reasoned), sorted(reasoned - shipped)
+    for name in unexplained:
+        print(f"lib/{name} is shipped, and packaging/shipped-libraries.txt does not say why")
+    for name in gone:
+        print(f"packaging/shipped-libraries.txt names {name}, which is no longer shipped")
+    if not unexplained and not gone:
+        print(f"lib/: {len(shipped)} libraries, each with its reason")
+    return 1 if unexplained or gone else 0
+
+
+def icu_package(library):
+    """The items of the ICU data package inside libicudata.so.NN, as icupkg
+    lists them: the package is the bytes of its icudtNN_dat symbol."""
+    symbols = subprocess.run(["nm", "-D", "-S", "--defined-only", library], capture_output=True, text=True,
+                             check=True).stdout
+    address, size = next((int(f[0], 16), int(f[1], 16)) for f in (line.split() for line in symbols.splitlines())
+                         if len(f) == 4 and re.fullmatch(r"icudt\d+_dat", f[3]))
+    sections = subprocess.run(["readelf", "-SW", library], capture_output=True, text=True, check=True).stdout
+    section = next(re.sub(r"^\s*\[\s*\d+\]", "", line).split() for line in sections.splitlines()
+                   if re.search(r"\]\s+\.rodata\s", line))
+    offset = int(section[3], 16) + address - int(section[2], 16)
+    with open(library, "rb") as whole:
+        whole.seek(offset)
+        package = whole.read(size)
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, "package.dat")
+        with open(path, "wb") as out:
+            out.write(package)
+        items = subprocess.run(["/usr/sbin/icupkg", "-l", path], capture_output=True, text=True, check=True).stdout
+    return sorted(item for item in items.split() if item)
+
+
+def icu_items_asked(command, locale="C.UTF-8"):
+    """The ICU data items a command asks ICU for: ICU looks for each item
+    first as a file in the folder ICU_DATA names, which strace sees."""
+    with tempfile.TemporaryDirectory() as work:
+        probe = os.path.join(work, "icu-probe")
+        trace = os.path.join(work, "trace")
+        env = {key: value for key, value in os.environ.items() if not key.startswith(("LC_", "LANG", "QT_"))}
+        env.update({"ICU_DATA": probe, "LANG": locale, "LC_ALL": locale})
+        ran = subprocess.run(["strace", "-f", "-qq", "-e", "trace=%file", "-o", trace, *command], env=env,
+                             stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=300)
+        assert ran.returncode == 0, f"{locale}: {command}: {ran.stderr}"
+        with open(trace) as calls:
+            asked = {match.group(1) for match in re.finditer(re.escape(probe) + r'/([^"]*)"', calls.read())}
+    return ran, {re.sub(r"^icudt\d+l[/-]", "", item) for item in asked}
+
+
+def icu_data(folder):
+    """The shipped ICU data holds the items packaging/icudata-keep.txt names,
+    and every item the folder's programs ask ICU for is among them."""
+    kept = sorted(listed("icudata-keep.txt"))
+    items = icu_package(os.path.join(folder, "lib", "libicudata.so.72"))
+    failed = 0
+    if items != kept:
+        print(f"the shipped ICU data holds {items}, packaging/icudata-keep.txt names {kept}")
+        failed = 1
+    # The way of seeing works: ICU's own converter tool asks for items.
+    _, asked = icu_items_asked(["/usr/bin/uconv", "-f", "utf-8", "-t", "ibm-1047"])
+    assert "cnvalias.icu" in asked, f"the trace saw no ICU item that uconv asked for: {asked}"
+    # Every page and box, drawn by setupcheck with the wizard's own classes.
+    for locale in LOCALES:
+        with tempfile.TemporaryDirectory() as pictures:
+            drawn, asked = icu_items_asked([os.path.join(folder, "setupcheck"), "--preview", pictures, folder], locale)
+        assert drawn.stderr == "", f"{locale}: setupcheck said: {drawn.stderr}"
+        missing = sorted(asked - set(items))
+        if missing:
+            print(f"under {locale}, ICU is asked for {missing}, which the shipped data lacks: "
+                  "add them to packaging/icudata-keep.txt, each with its reason")
+            failed = 1
+    if not failed:
+        print(f"ICU data: {len(items)} items, and no other asked for under {', '.join(LOCALES)}")
+    return failed
+
+
+def main():
+    checks = {"budget": budget, "libraries": libraries, "icu-data": icu_data}
+    if len(sys.argv) < 3 or sys.argv[1] not in checks:
+        print(__doc__.strip(), file=sys.stderr)
+        return 2
+    return checks[sys.argv[1]](*sys.argv[2:])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
