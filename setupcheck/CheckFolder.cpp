@@ -1,6 +1,7 @@
 #include "setupcheck/CheckFolder.h"
 
 #include "setupcheck/EncodingFindings.h"
+#include "setupcheck/MediumRules.h"
 #include "setupcheck/ProfileCheck.h"
 #include "setupfiles/InstallScript.h"
 #include "setupfiles/InstallSequence.h"
@@ -199,13 +200,15 @@ void CheckText(const std::string& folder, FolderReport& report)
     NoteTextFileEncoding(*bytes, findings);
 }
 
+void CheckMediumOf(const std::string& folder, FolderReport& report) { CheckMedium(folder, report.findings); }
+
 }  // namespace
 
 FolderReport CheckFolder(const std::string& folder)
 {
     FolderReport report;
     // File by file as checked, each from its top, as editors go through them.
-    for (void (*check)(const std::string&, FolderReport&) : {CheckSettings, CheckScript, CheckText}) {
+    for (void (*check)(const std::string&, FolderReport&) : {CheckSettings, CheckScript, CheckText, CheckMediumOf}) {
         const size_t first = report.findings.size();
         check(folder, report);
         std::stable_sort(report.findings.begin() + static_cast<std::ptrdiff_t>(first), report.findings.end(),

@@ -1,10 +1,10 @@
-// Prints the folder the toolkit finds for the running program.
+// Prints the file the toolkit finds for the running program.
 #include "toolkit/ExecutablePath.h"
 
 #include <cstdio>
 
 int main()
 {
-    std::fputs(toolkit::DirectoryOf(toolkit::ExecutablePath()).c_str(), stdout);
+    std::fputs(toolkit::ExecutablePath().c_str(), stdout);
     return 0;
 }

@@ -37,7 +37,10 @@ void Write(const QString& path, const QByteArray& bytes)
 
 void Fill(const QString& folder, const Files& files)
 {
-    Files all{{"settings.dat", kGoodSettings}, {"install.dat", kGoodScript}, {"text.dat", kGoodText}};
+    Files all{{"settings.dat", kGoodSettings},
+              {"install.dat", kGoodScript},
+              {"text.dat", kGoodText},
+              {"autorun.sh", "exec ./Setup\n"}};
     for (auto it = files.begin(); it != files.end(); ++it) all[it.key()] = it.value();
     for (auto it = all.begin(); it != all.end(); ++it) {
         const QString path = folder + QLatin1Char('/') + it.key();
@@ -166,6 +169,15 @@ void TestSetupCheck::findings_data()
                                          << QStringList{"install.dat:0: error"} << "3072 MiB long";
     QTest::newRow("text.dat of 3 GB") << Files{{"text.dat", "<3 GB sparse>"}} << QStringList{"text.dat:1: note"}
                                       << "cut at byte 0";
+    QTest::newRow("no autorun.sh") << Files{{"autorun.sh", "<missing>"}} << QStringList{"autorun.sh:0: note"}
+                                   << "the desktop will not offer to start the wizard";
+    QTest::newRow("a name FAT refuses") << Files{{"what?.txt", "x"}} << QStringList{"what?.txt:0: note"}
+                                        << "a FAT stick cannot hold this name";
+    QTest::newRow("a name ending in a dot")
+        << Files{{"notes.", "x"}} << QStringList{"notes.:0: note"} << "drops the dots and spaces at the end";
+    QTest::newRow("names that differ only in case")
+        << Files{{"README", "x"}, {"readme", "y"}} << QStringList{"readme:0: note"}
+        << "differs from README only in letter case";
 }
 
 void TestSetupCheck::findings()

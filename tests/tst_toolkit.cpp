@@ -14,6 +14,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cstring>
+#include <elf.h>
+
 using namespace toolkit;
 
 namespace {
@@ -82,7 +85,8 @@ private slots:
     void title();
     void errorBoxText_data();
     void errorBoxText();
-    void executableDirectoryOfADeepFolder();
+    void executablePath_data();
+    void executablePath();
 
     void confirmationBox_data();
     void confirmationBox();
@@ -168,8 +172,37 @@ void TestToolkit::errorBoxText()
     QCOMPARE(ErrorBoxText(message), shown);
 }
 
-void TestToolkit::executableDirectoryOfADeepFolder()
+// The dynamic loader a program names (its PT_INTERP), as the kernel would run it.
+QString LoaderOf(const QString& program)
 {
+    QFile file(program);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray elf = file.readAll();
+    Elf64_Ehdr header;
+    std::memcpy(&header, elf.constData(), sizeof header);
+    for (int i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment;
+        std::memcpy(&segment, elf.constData() + header.e_phoff + i * header.e_phentsize, sizeof segment);
+        if (segment.p_type == PT_INTERP) return QString::fromLatin1(elf.mid(segment.p_offset, segment.p_filesz - 1));
+    }
+    return {};
+}
+
+void TestToolkit::executablePath_data()
+{
+    QTest::addColumn<bool>("throughTheLoader");
+    QTest::addColumn<bool>("throughALink");
+    QTest::newRow("started directly") << false << false;
+    QTest::newRow("through a link") << false << true;
+    // As from a medium that keeps no execute bits.
+    QTest::newRow("through the dynamic loader") << true << false;
+    QTest::newRow("through the dynamic loader and a link") << true << true;
+}
+
+void TestToolkit::executablePath()
+{
+    QFETCH(bool, throughTheLoader);
+    QFETCH(bool, throughALink);
     // A real program, copied into a folder whose path is far over 260 characters.
     QTemporaryDir root;
     QString deep = root.path();
@@ -177,13 +210,25 @@ void TestToolkit::executableDirectoryOfADeepFolder()
     QVERIFY(QDir().mkpath(deep));
     const QString program = deep + QStringLiteral("/exe_dir_probe");
     QVERIFY(QFile::copy(QStringLiteral(EXE_DIR_PROBE), program));
-    QVERIFY(QFile::setPermissions(program, QFileDevice::ExeOwner | QFileDevice::ReadOwner));
+    QVERIFY(QFile::setPermissions(
+        program, throughTheLoader ? QFileDevice::ReadOwner : QFileDevice::ExeOwner | QFileDevice::ReadOwner));
+    // Started from another folder, by a relative name.
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("elsewhere"))));
+    QString started = QDir(root.filePath(QStringLiteral("elsewhere"))).relativeFilePath(program);
+    if (throughALink) {
+        QVERIFY(QFile::link(program, root.filePath(QStringLiteral("elsewhere/MYSETUP"))));
+        started = QStringLiteral("./MYSETUP");
+    }
 
     QProcess probe;
-    probe.start(program, {});
+    probe.setWorkingDirectory(root.filePath(QStringLiteral("elsewhere")));
+    if (throughTheLoader)
+        probe.start(LoaderOf(QStringLiteral(EXE_DIR_PROBE)), {started});
+    else
+        probe.start(QDir(probe.workingDirectory()).absoluteFilePath(started), {});
     QVERIFY(probe.waitForFinished());
     QCOMPARE(probe.exitCode(), 0);
-    QCOMPARE(QString::fromLocal8Bit(probe.readAllStandardOutput()), deep + QLatin1Char('/'));
+    QCOMPARE(QString::fromLocal8Bit(probe.readAllStandardOutput()), program);
 }
 
 void TestToolkit::confirmationBox_data()

@@ -1,13 +1,30 @@
 #include "toolkit/ExecutablePath.h"
 
+#include <sys/auxv.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <dlfcn.h>
 #include <vector>
 
 namespace toolkit {
 
 std::string ExecutablePath()
 {
+    // Started through the dynamic loader ("ld-linux-x86-64.so.2 ./Setup", as
+    // media that keep no execute bits allow), the running executable is the
+    // loader itself, which then has no loader of its own (AT_BASE 0). The
+    // program's file is the one it was given, which holds this very code.
+    if (getauxval(AT_BASE) == 0) {
+        Dl_info info{};
+        if (dladdr(reinterpret_cast<void*>(&ExecutablePath), &info) && info.dli_fname && *info.dli_fname) {
+            if (char* real = ::realpath(info.dli_fname, nullptr)) {
+                std::string path = real;
+                std::free(real);
+                return path;
+            }
+        }
+    }
     std::vector<char> buffer(256);
     for (;;) {
         const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());

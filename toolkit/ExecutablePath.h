@@ -6,7 +6,8 @@
 
 namespace toolkit {
 
-// The running program's own file, as the kernel knows it; no length limit.
+// The running program's own file, its real path (links resolved), however
+// it was started, through the dynamic loader too; no length limit.
 std::string ExecutablePath();
 
 // Everything up to and including the last "/" ("" when there is none).

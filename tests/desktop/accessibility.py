@@ -3,7 +3,7 @@ tree (AT-SPI) on the desktop's session bus."""
 
 import os
 
-from tests.desktop.waiting import wait_until
+from tests.desktop.waiting import Timeout, wait_until
 
 
 class AccessibilityTree:
@@ -59,7 +59,20 @@ class AccessibilityTree:
                         and (ready is None or ready(window)):
                     return window
             return None
-        return wait_until(what or f"a window named {name!r}", find)
+        try:
+            return wait_until(what or f"a window named {name!r}", find)
+        except Timeout as timeout:
+            raise Timeout(f"{timeout}; the program shows {self.describe()}") from None
+
+    def describe(self):
+        """The windows on screen as a screen reader would list them, for a
+        message."""
+        try:
+            shown = [f"{role} {name!r}{' (active)' if self.active(window) else ''}"
+                     for role, name, window in self.windows()]
+        except Exception as error:  # the program may be going away
+            return f"nothing readable ({error})"
+        return ", ".join(shown) or "no window"
 
     def find(self, root, role=None, name=None):
         return next(iter(self.find_all(root, role, name)), None)

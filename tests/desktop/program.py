@@ -60,15 +60,16 @@ class ProgramFolder:
 class ProgramRun:
     """The program started on a desktop from its folder; launcher: a command
     that starts it, given as its last argument ({folder} and {cwd} in it
-    stand for those folders)."""
+    stand for those folders); command: one that starts it by itself, in
+    place of the program (a script that replaces itself with it)."""
 
-    def __init__(self, desktop, folder, launcher=None, env=None):
+    def __init__(self, desktop, folder, launcher=None, env=None, command=None, cwd=None):
         self.folder = folder
         self.processes = Processes()
-        self.log_path = os.path.join(folder.tmp, "program.log")
+        self.log_path = os.path.join(folder.tmp, f"program-{len(os.listdir(folder.tmp))}.log")
         launch = [part.format(folder=folder.path, cwd=folder.cwd) for part in launcher or []]
-        self.process = self.processes.spawn([*launch, folder.program], {**desktop.env, **(env or {})},
-                                            cwd=folder.cwd, stdout=open(self.log_path, "wb"),
+        self.process = self.processes.spawn(command or [*launch, folder.program], {**desktop.env, **(env or {})},
+                                            cwd=cwd or folder.cwd, stdout=open(self.log_path, "wb"),
                                             stderr=subprocess.STDOUT)
         self.pid = self.process.pid
 

@@ -11,6 +11,8 @@ The desktop is the one SETUP_E2E_DESKTOP names (openbox when unset).
 import argparse
 import os
 import re
+import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -748,6 +750,152 @@ def case_shipped_in_other_locales(program, data):
                 assert run.output() == "", f"{locale}: {run.output()}"
             finally:
                 run.end()
+
+
+def without_execute_bits(folder):
+    """As a FAT stick mounted with showexec, or a disc without Rock Ridge,
+    shows the folder: no file keeps an execute bit."""
+    for root, _, names in os.walk(folder):
+        for name in names:
+            path = os.path.join(root, name)
+            if not os.path.islink(path):
+                os.chmod(path, os.stat(path).st_mode & ~0o111)
+
+
+def loader_of(program):
+    """The dynamic loader a program names (its PT_INTERP)."""
+    out = subprocess.run(["readelf", "-l", program], capture_output=True, text=True, check=True).stdout
+    return re.search(r"\[Requesting program interpreter: (.*)\]", out).group(1)
+
+
+def station_run_of(s, run, caption="Setup"):
+    """The typical station run of a wizard started by other means than the
+    case's own: its pages read through its tree, the keys the desktop's."""
+    from tests.desktop.accessibility import AccessibilityTree
+    tree = AccessibilityTree(s.desktop, run.pid)
+    page = tree.wait_window(TITLE, "the information page", has="Information", ready=s.ready)
+    assert tree.text(tree.control(page, "Information")) == "Welcome to the wizard.\n\nLone LF line\nand a lone CR line\nend."
+    s.key("Return")
+    page = tree.wait_window(TITLE, "the installation type page", has=STATION, ready=s.ready)
+    s.key("space")
+    wait_until("Continue to be enabled", lambda: tree.enabled(tree.control(page, "Continue")))
+    s.key("Return")
+    page = tree.wait_window(TITLE, "the progress page", has="Installation log", ready=s.ready)
+    wait_until("Exit to be enabled", lambda: tree.enabled(tree.control(page, "Exit")))
+    assert tree.text(tree.control(page, "Installation log")) == expected_log(s.folder.path, STATION_ENTRIES)
+    s.key("alt+x")
+    message = tree.wait_window(caption, f"the completion message captioned {caption}", has="OK", ready=s.ready)
+    assert tree.message_text(message) == COMPLETED
+    s.key("Return")
+    assert run.exit_code() == 0, run.output()
+
+
+# A medium's folder with blanks, quotes, a dollar sign, a line break and
+# letters beyond ASCII in its name.
+AWKWARD_FOLDER = "STICK \"Fleet\" 'v2' $HOME\nÜber"
+
+
+@runs_on(("openbox",))
+def case_shipped_from_a_medium_without_execute_bits(program, data):
+    """The shipped folder on a medium that keeps no execute bits: started by
+    its autorun.sh from another directory, the way the desktop's autorun
+    prompt starts it (/bin/sh autorun.sh from the medium's top), through a
+    link to the script, and through the dynamic loader directly; then
+    renamed. Each time the data files come from the program's folder, and
+    the program is known by its own name."""
+    from tests.desktop.program import ProgramRun
+    with wizard_on_desktop(program, data, files=FILES, shipped=True, folder_name=AWKWARD_FOLDER,
+                           cwd_files={"text.dat": b"Not this one"}) as s:
+        info_page(s)  # the case's own run, before the bits go
+        s.key("alt+x")
+        box(s, "Confirm", "the confirmation", default="Yes")
+        s.key("Return")
+        assert s.exit_code() == 0
+        without_execute_bits(s.folder.path)
+        autorun = os.path.join(s.folder.path, "autorun.sh")
+        link = os.path.join(s.folder.cwd, "start-the-wizard")
+        os.symlink(autorun, link)
+        for what, command, cwd in (
+                ("sh autorun.sh from another directory", ["/bin/sh", autorun], s.folder.cwd),
+                ("the desktop's autorun prompt", ["/bin/sh", "autorun.sh"], s.folder.path),
+                ("a link to autorun.sh", ["/bin/sh", link], s.folder.cwd),
+                ("the dynamic loader", [loader_of(s.folder.program), s.folder.program], s.folder.path)):
+            run = ProgramRun(s.desktop, s.folder, command=command, cwd=cwd)
+            try:
+                station_run_of(s, run)
+                assert run.output() == "", f"{what}: {run.output()}"
+            finally:
+                run.end()
+        # Renamed by the people who ship it: found all the same, and known by its new name.
+        os.rename(s.folder.program, os.path.join(s.folder.path, "MYSETUP.run"))
+        run = ProgramRun(s.desktop, s.folder, command=["/bin/sh", autorun], cwd=s.folder.cwd)
+        try:
+            station_run_of(s, run, caption="Mysetup")
+        finally:
+            run.end()
+
+
+# A medium mounted to allow no programs at all (noexec), with the shipped
+# folder on it; autorun.sh started as the desktop does.
+ON_A_NOEXEC_MEDIUM = r"""
+set -e
+medium=$(mktemp -d)
+mount -t tmpfs -o noexec none "$medium"
+cp -r "$1" "$medium/$2"
+cd "$medium/$2"
+/bin/sh autorun.sh && status=0 || status=$?
+exit $status
+"""
+
+
+@runs_on(("openbox",))
+def case_shipped_autorun_refusals(program, data):
+    """Where autorun.sh cannot start the wizard it says why in one line,
+    with exit status 1, and runs nothing else: a medium that allows no
+    programs, a folder with no program, a folder with two."""
+    with wizard_on_desktop(program, data, files=FILES, shipped=True, folder_name=AWKWARD_FOLDER) as s:
+        info_page(s)
+        s.key("alt+x")
+        box(s, "Confirm", "the confirmation", default="Yes")
+        s.key("Return")
+        assert s.exit_code() == 0
+
+        def autorun(command, expected):
+            """One line on standard error and exit status 1; and, since the
+            desktop has a dialog tool (zenity, which GNOME's mutter brings),
+            the same line in a box, for a person who started it from the
+            desktop's prompt, which the case closes as that person would."""
+            from tests.desktop.accessibility import AccessibilityTree
+            started = subprocess.Popen(command, env=s.desktop.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                       text=True, start_new_session=True)
+            try:
+                if shutil.which("zenity"):
+                    zenity = wait_until("the box", lambda: subprocess.run(
+                        ["pgrep", "-s", str(started.pid), "zenity"], capture_output=True, text=True).stdout.split())
+                    tree = AccessibilityTree(s.desktop, int(zenity[0]))
+                    # GTK's own extents differ from its X window's: keys need only the focus.
+                    shown = tree.wait_window(None, "the box saying what is wrong",
+                                             ready=lambda box: (s.x11.focus() or (None, None))[1] == box.name)
+                    assert expected in " ".join(label.name for label in tree.find_all(shown, role="label")), \
+                        [label.name for label in tree.find_all(shown, role="label")]
+                    s.key("Return")
+                _, stderr = started.communicate(timeout=60)
+            finally:
+                if started.poll() is None:
+                    os.killpg(started.pid, signal.SIGKILL)
+            lines = stderr.splitlines()
+            assert started.returncode == 1 and len(lines) == 1 and lines[0].startswith("autorun.sh: ") \
+                and expected in lines[0], f"{command[-1]}: {started.returncode} {stderr!r}"
+
+        autorun(["unshare", "--mount", "--propagation", "private", "/bin/sh", "-c", ON_A_NOEXEC_MEDIUM, "sh",
+                 s.folder.path, "STICK"], "does not allow programs to run: copy the folder to the disk")
+        script = os.path.join(s.folder.path, "autorun.sh")
+        other = os.path.join(s.folder.path, "Tool")
+        subprocess.run(["cp", s.folder.program, other], check=True)
+        autorun(["/bin/sh", script], "two programs stand in")
+        os.remove(other)
+        os.remove(s.folder.program)
+        autorun(["/bin/sh", script], "no program stands in")
 
 
 CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
