@@ -18,6 +18,8 @@ import sys
 import time
 import traceback
 
+from tests.desktop.accessibility import AccessibilityTree
+from tests.desktop.program import ProgramRun
 from tests.desktop.waiting import Timeout, wait_until
 from tests.e2e.wizard import KIOSK, WAYLAND, WITH_WINDOW_MANAGER, wizard_on_desktop
 
@@ -614,7 +616,7 @@ def case_wayland_one_taskbar_entry(program, data):
     with wizard_on_desktop(program, data, files=FILES) as s:
         def entries():
             return [w["caption"] for w in s.desktop.windows() if not w["transient"] and not w["skip_taskbar"]]
-        info = info_page(s)
+        info_page(s)
         assert entries() == ["Setup"], entries()
         s.key("alt+x")
         box(s, "Confirm", "the confirmation", default="Yes")
@@ -661,18 +663,42 @@ def case_wayland_crisp_at_scale_2(program, data):
         assert s.exit_code() == 0
 
 
+def station_run_of(s, run, caption="Setup"):
+    """The typical station run of a wizard started by other means than the
+    case's own: its pages read through its tree, the keys the desktop's."""
+    tree = AccessibilityTree(s.desktop, run.pid)
+    page = tree.wait_window(TITLE, "the information page", has="Information", ready=s.ready)
+    assert tree.text(tree.control(page, "Information")) == "Welcome to the wizard.\n\nLone LF line\nand a lone CR line\nend."
+    s.key("Return")
+    page = tree.wait_window(TITLE, "the installation type page", has=STATION, ready=s.ready)
+    s.key("space")
+    wait_until("Continue to be enabled", lambda: tree.enabled(tree.control(page, "Continue")))
+    s.key("Return")
+    page = tree.wait_window(TITLE, "the progress page", has="Installation log", ready=s.ready)
+    wait_until("Exit to be enabled", lambda: tree.enabled(tree.control(page, "Exit")))
+    assert tree.text(tree.control(page, "Installation log")) == expected_log(s.folder.path, STATION_ENTRIES)
+    s.key("alt+x")
+    message = tree.wait_window(caption, f"the completion message captioned {caption}", has="OK", ready=s.ready)
+    assert tree.message_text(message) == COMPLETED
+    s.key("Return")
+    assert run.exit_code() == 0, run.output()
+
+
+def leave_by_exit(s):
+    """The case's own run, ended as soon as it is on screen: Exit, Yes."""
+    info_page(s)
+    s.key("alt+x")
+    box(s, "Confirm", "the confirmation", default="Yes")
+    s.key("Return")
+    assert s.exit_code() == 0
+
+
 @runs_on(("openbox",))
 def case_shipped_display_fallbacks(program, data):
     """A platform that cannot work falls back to one that can; where none
     can, one line on standard error and exit status 1, no core dump."""
-    from tests.desktop.accessibility import AccessibilityTree
-    from tests.desktop.program import ProgramRun
     with wizard_on_desktop(program, data, files=FILES, shipped=True) as s:
-        info_page(s)
-        s.key("alt+x")
-        box(s, "Confirm", "the confirmation", default="Yes")
-        s.key("Return")
-        assert s.exit_code() == 0
+        leave_by_exit(s)
         runtime = s.desktop.env["XDG_RUNTIME_DIR"]
         for env in ({"QT_QPA_PLATFORM": "wayland"},  # as many Wayland users set it, here on X11 alone
                     {"WAYLAND_DISPLAY": "wayland-gone"},  # a session whose socket is gone
@@ -714,39 +740,12 @@ def case_shipped_display_fallbacks(program, data):
 def case_shipped_in_other_locales(program, data):
     """The shipped folder's ICU holds no locale data: under any locale the
     wizard shows and runs as under en_US, and says nothing on the terminal."""
-    from tests.desktop.accessibility import AccessibilityTree
-    from tests.desktop.program import ProgramRun
     with wizard_on_desktop(program, data, files=FILES, shipped=True) as s:
-        info_page(s)
-        s.key("alt+x")
-        box(s, "Confirm", "the confirmation", default="Yes")
-        s.key("Return")
-        assert s.exit_code() == 0
+        leave_by_exit(s)
         for locale in ("tr_TR.UTF-8", "ja_JP.UTF-8", "ar_EG.UTF-8", "C", "xx_YY.FOO"):
             run = ProgramRun(s.desktop, s.folder, env={"LANG": locale, "LC_ALL": locale})
             try:
-                tree = AccessibilityTree(s.desktop, run.pid)
-                page = tree.wait_window(TITLE, f"the information page under {locale}", has="Information",
-                                        ready=s.ready)
-                assert tree.text(tree.control(page, "Information")) == \
-                    "Welcome to the wizard.\n\nLone LF line\nand a lone CR line\nend.", locale
-                s.key("Return")
-                page = tree.wait_window(TITLE, f"the installation type page under {locale}", has=STATION,
-                                        ready=s.ready)
-                s.key("space")
-                wait_until("Continue to be enabled", lambda: tree.enabled(tree.control(page, "Continue")))
-                s.key("Return")
-                page = tree.wait_window(TITLE, f"the progress page under {locale}", has="Installation log",
-                                        ready=s.ready)
-                wait_until("Exit to be enabled", lambda: tree.enabled(tree.control(page, "Exit")))
-                assert tree.text(tree.control(page, "Installation log")) == \
-                    expected_log(s.folder.path, STATION_ENTRIES), locale
-                s.key("alt+x")
-                message = tree.wait_window("Setup", f"the completion message under {locale}", has="OK",
-                                           ready=s.ready)
-                assert tree.message_text(message) == COMPLETED, locale
-                s.key("Return")
-                assert run.exit_code() == 0, run.output()
+                station_run_of(s, run)
                 assert run.output() == "", f"{locale}: {run.output()}"
             finally:
                 run.end()
@@ -768,28 +767,6 @@ def loader_of(program):
     return re.search(r"\[Requesting program interpreter: (.*)\]", out).group(1)
 
 
-def station_run_of(s, run, caption="Setup"):
-    """The typical station run of a wizard started by other means than the
-    case's own: its pages read through its tree, the keys the desktop's."""
-    from tests.desktop.accessibility import AccessibilityTree
-    tree = AccessibilityTree(s.desktop, run.pid)
-    page = tree.wait_window(TITLE, "the information page", has="Information", ready=s.ready)
-    assert tree.text(tree.control(page, "Information")) == "Welcome to the wizard.\n\nLone LF line\nand a lone CR line\nend."
-    s.key("Return")
-    page = tree.wait_window(TITLE, "the installation type page", has=STATION, ready=s.ready)
-    s.key("space")
-    wait_until("Continue to be enabled", lambda: tree.enabled(tree.control(page, "Continue")))
-    s.key("Return")
-    page = tree.wait_window(TITLE, "the progress page", has="Installation log", ready=s.ready)
-    wait_until("Exit to be enabled", lambda: tree.enabled(tree.control(page, "Exit")))
-    assert tree.text(tree.control(page, "Installation log")) == expected_log(s.folder.path, STATION_ENTRIES)
-    s.key("alt+x")
-    message = tree.wait_window(caption, f"the completion message captioned {caption}", has="OK", ready=s.ready)
-    assert tree.message_text(message) == COMPLETED
-    s.key("Return")
-    assert run.exit_code() == 0, run.output()
-
-
 # A medium's folder with blanks, quotes, a dollar sign, a line break and
 # letters beyond ASCII in its name.
 AWKWARD_FOLDER = "STICK \"Fleet\" 'v2' $HOME\nÜber"
@@ -803,14 +780,9 @@ def case_shipped_from_a_medium_without_execute_bits(program, data):
     link to the script, and through the dynamic loader directly; then
     renamed. Each time the data files come from the program's folder, and
     the program is known by its own name."""
-    from tests.desktop.program import ProgramRun
     with wizard_on_desktop(program, data, files=FILES, shipped=True, folder_name=AWKWARD_FOLDER,
                            cwd_files={"text.dat": b"Not this one"}) as s:
-        info_page(s)  # the case's own run, before the bits go
-        s.key("alt+x")
-        box(s, "Confirm", "the confirmation", default="Yes")
-        s.key("Return")
-        assert s.exit_code() == 0
+        leave_by_exit(s)  # the case's own run, before the bits go
         without_execute_bits(s.folder.path)
         autorun = os.path.join(s.folder.path, "autorun.sh")
         link = os.path.join(s.folder.cwd, "start-the-wizard")
@@ -854,18 +826,13 @@ def case_shipped_autorun_refusals(program, data):
     with exit status 1, and runs nothing else: a medium that allows no
     programs, a folder with no program, a folder with two."""
     with wizard_on_desktop(program, data, files=FILES, shipped=True, folder_name=AWKWARD_FOLDER) as s:
-        info_page(s)
-        s.key("alt+x")
-        box(s, "Confirm", "the confirmation", default="Yes")
-        s.key("Return")
-        assert s.exit_code() == 0
+        leave_by_exit(s)
 
         def autorun(command, expected):
             """One line on standard error and exit status 1; and, since the
             desktop has a dialog tool (zenity, which GNOME's mutter brings),
             the same line in a box, for a person who started it from the
             desktop's prompt, which the case closes as that person would."""
-            from tests.desktop.accessibility import AccessibilityTree
             started = subprocess.Popen(command, env=s.desktop.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                        text=True, start_new_session=True)
             try:
