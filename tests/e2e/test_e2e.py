@@ -586,6 +586,24 @@ def case_wayland_station_run(program, data):
         assert "qt.qpa" not in output, output
 
 
+@runs_on(WAYLAND)
+def case_wayland_missing_text_file(program, data):
+    """The error box at start-up shows on Wayland too, before the
+    background; after it, the information page without its text."""
+    with wizard_on_desktop(program, data, files={**FILES, "text.dat": None}) as s:
+        error = box(s, "Setup", "the error box")
+        assert s.tree.message_text(error) == "Cannot open file text.dat."
+        page_shows(s, "the error box", "Setup")
+        s.act(error, "OK", "Return")
+        info = s.wait_window("InstallationInformationForm", "the information page", has="Information")
+        assert s.tree.text(s.tree.control(info, "Information")) == ""
+        page_shows(s, "the information page", "InstallationInformationForm")
+        s.act(info, "Exit", "alt+x")
+        confirm = box(s, "Confirm", "the confirmation", default="Yes")
+        s.act(confirm, "Yes", "Return")
+        assert s.exit_code() == 0
+
+
 @runs_on(("kwin_wayland", "mutter_wayland"))
 def case_wayland_exit_refused_then_confirmed(program, data):
     """Exit's confirmation, answered No then Yes with keys, the focus back on
