@@ -139,7 +139,7 @@ def case_typical_station_run(program, data):
         assert s.tree.message_text(message) == COMPLETED
         assert [b.name for b in s.tree.find_all(message, role="push button")] == ["OK"]
         s.key("Return")
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
 
 
 @runs_on(WITH_WINDOW_MANAGER, KIOSK)
@@ -155,7 +155,7 @@ def case_administration_run(program, data):
         s.key("alt+x")
         box(s, "Setup", "the completion message")
         s.key("Escape")  # the message's one button answers Escape too
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
 
 
 @runs_on(WITH_WINDOW_MANAGER, KIOSK)
@@ -181,7 +181,7 @@ def case_exit_refused_then_confirmed(program, data):
         box(s, "Confirm", "the confirmation a third time", default="Yes")
         s.key("Return")
         never_shows(s, STATION)
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
 
 
 def case_missing_text_file(program, data):
@@ -198,7 +198,7 @@ def case_missing_text_file(program, data):
         s.close_window(TITLE)
         progress_page(s)
         s.close_window(TITLE)
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
 
 
 @runs_on(WITH_WINDOW_MANAGER, KIOSK)
@@ -217,7 +217,7 @@ def case_other_current_directory(program, data):
         s.key("alt+x")
         box(s, "Setup", "the completion message")
         s.key("Return")
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
 
 
 @runs_on(WITH_WINDOW_MANAGER, KIOSK)
@@ -241,7 +241,7 @@ def case_files_written_on_windows(program, data):
         s.key("alt+x")
         box(s, "Setup", "the completion message")
         s.key("Return")
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
 
 
 def taskbar_check(s, front_name, what, besides=()):
@@ -422,7 +422,7 @@ def case_shipped_station_run(program, data):
         s.act(page, "Exit", "alt+x")
         message = box(s, "Setup", "the completion message")
         s.act(message, "OK", "Return")
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
         output = s.run.output()
         assert "qt.qpa" not in output and "Could not" not in output, output
 
@@ -446,7 +446,7 @@ def case_close_box_of_each_page(program, data):
         assert s.tree.text(s.tree.control(page, "Installation log")) == expected_log(s.folder.path, [])
         s.close_window(TITLE)
         never_shows(s, "OK")
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
 
 
 @runs_on(WITH_WINDOW_MANAGER, KIOSK)
@@ -471,7 +471,7 @@ def case_escape_on_each_page(program, data):
         s.key("alt+x")
         box(s, "Setup", "the completion message")
         s.key("Return")
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
 
 
 def case_renamed_program(program, data):
@@ -487,7 +487,7 @@ def case_renamed_program(program, data):
         message = box(s, "Mysetup", "the completion message captioned Mysetup")
         assert s.tree.message_text(message) == COMPLETED
         s.key("Return")
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
 
 
 def case_high_dpi(program, data):
@@ -501,7 +501,7 @@ def case_high_dpi(program, data):
         progress_page(s)
         assert s.x11.geometry(s.x11.window(TITLE))[2:] == (766, 510), s.x11.geometry(s.x11.window(TITLE))
         s.close_window(TITLE)
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
 
 
 @runs_on(WITH_WINDOW_MANAGER, KIOSK)
@@ -515,7 +515,7 @@ def case_background_covers_the_screen(program, data):
         s.key("alt+x")
         box(s, "Confirm", "the confirmation", default="Yes")
         s.key("Return")
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
 
 
 NAVY = (0, 0, 128)
@@ -581,7 +581,7 @@ def case_wayland_station_run(program, data):
         assert s.tree.message_text(message) == COMPLETED
         page_shows(s, "the completion message", "Setup")
         s.act(message, "OK", "Return")
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
         output = s.run.output()
         assert "qt.qpa" not in output, output
 
@@ -601,7 +601,7 @@ def case_wayland_missing_text_file(program, data):
         s.act(info, "Exit", "alt+x")
         confirm = box(s, "Confirm", "the confirmation", default="Yes")
         s.act(confirm, "Yes", "Return")
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
 
 
 @runs_on(("kwin_wayland", "mutter_wayland"))
@@ -623,7 +623,7 @@ def case_wayland_exit_refused_then_confirmed(program, data):
         box(s, "Confirm", "the confirmation again", default="Yes")
         s.key("Return")
         never_shows(s, STATION)
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
 
 
 @runs_on(("kwin_wayland",))
@@ -650,7 +650,7 @@ def case_wayland_one_taskbar_entry(program, data):
         box(s, "Setup", "the completion message")
         assert entries() == ["Setup"], entries()
         s.key("Return")
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
 
 
 @runs_on(("kwin_wayland",))
@@ -678,7 +678,7 @@ def case_wayland_crisp_at_scale_2(program, data):
         s.act(s.wait_window(TITLE, "the information page", has="Information"), "Exit", "alt+x")
         confirm = box(s, "Confirm", "the confirmation", default="Yes")
         s.act(confirm, "Yes", "Return")
-        assert s.exit_code() == 0
+        assert s.exit_code() == 0, s.run.output()[-3000:]
 
 
 def station_run_of(s, run, caption="Setup"):
