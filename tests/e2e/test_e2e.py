@@ -418,6 +418,13 @@ def case_shipped_station_run(program, data):
             [p for p in mapped if "plugins" in p]
         assert os.path.join(s.folder.path, "fonts", "LiberationSans-Regular.ttf") in mapped, \
             f"the pages are not drawn with the shipped font: {[p for p in mapped if 'font' in p.lower()]}"
+        # The folder ships nothing the program does not load: every library
+        # but the other platform's is in use.
+        other_platform = r"Wayland|OpenGL" if s.desktop.kind == "x11" else r"Xcb|xcb-|xkbcommon-x11"
+        lib = os.path.join(s.folder.path, "lib")
+        unused = [name for name in os.listdir(lib)
+                  if os.path.join(lib, name) not in mapped and not re.search(other_platform, name)]
+        assert not unused, f"shipped and not loaded: {unused}"
 
         s.act(page, "Exit", "alt+x")
         message = box(s, "Setup", "the completion message")
