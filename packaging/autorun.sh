@@ -3,7 +3,7 @@
 # as the current directory, whether or not the medium keeps execute bits:
 # the program directly where it may run, else through the machine's dynamic
 # loader. Desktops run it as "/bin/sh autorun.sh" from a medium's top when
-# the medium is mounted (the freedesktop Autostart specification).
+# the medium is mounted (the freedesktop autostart convention for media).
 #
 # The program is the one ELF file at the folder's top (hidden files aside)
 # other than setupcheck, whatever its name.
