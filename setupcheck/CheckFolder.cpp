@@ -34,31 +34,18 @@ void CheckSettings(const std::string& folder, FolderReport& report)
 {
     using namespace setupfiles;
     FileFindings findings(PathIn(folder, kSettingsFileName), report.findings);
-    const CheckedProfile settings = CheckProfile(findings);
-    const ParsedProfile* profile = settings.profile ? &*settings.profile : nullptr;
-    switch (settings.outcome) {
-    case CheckedProfile::Missing:
-        findings.Add(0, Severity::Warning, "there is no settings.dat: the pages are captioned \"Install.\"");
-        break;
-    case CheckedProfile::NotRegular:
-        findings.Add(0, Severity::Error, "not a regular file: the pages are captioned \"Install.\"");
-        break;
-    case CheckedProfile::TooLarge:
-        break;  // said as it was found
-    case CheckedProfile::Unreadable:
-        findings.Add(0, Severity::Error, "cannot be read as the wizard reads it: its lookups give their defaults");
-        break;
-    case CheckedProfile::Read:
-        if (!profile->LineOf(kTitleSection))
-            findings.Add(0, Severity::Warning, "there is no [Info] section: the pages are captioned \"Install.\"");
-        else if (!profile->Find(kTitleSection, kTitleKey))
-            findings.Add(profile->LineOf(kTitleSection), Severity::Warning,
-                         "[Info] has no WindowTitle: the pages are captioned \"Install.\"");
-        else if (profile->Find(kTitleSection, kTitleKey)->empty())
-            findings.Add(profile->LineOf(kTitleSection, kTitleKey), Severity::Warning,
-                         "WindowTitle is empty: the pages have no caption");
-        break;
-    }
+    const std::optional<ParsedProfile> settings = CheckProfile(findings, "the pages are captioned \"Install.\"");
+    const ParsedProfile* profile = settings ? &*settings : nullptr;
+    if (!profile)
+        ;  // said as it was read
+    else if (!profile->LineOf(kTitleSection))
+        findings.Add(0, Severity::Warning, "there is no [Info] section: the pages are captioned \"Install.\"");
+    else if (!profile->Find(kTitleSection, kTitleKey))
+        findings.Add(profile->LineOf(kTitleSection), Severity::Warning,
+                     "[Info] has no WindowTitle: the pages are captioned \"Install.\"");
+    else if (profile->Find(kTitleSection, kTitleKey)->empty())
+        findings.Add(profile->LineOf(kTitleSection, kTitleKey), Severity::Warning,
+                     "WindowTitle is empty: the pages have no caption");
     report.title = DecodeDataText(ParsedProfile::Lookup(profile, kTitleSection, kTitleKey, kDefaultTitle));
 }
 
@@ -123,24 +110,10 @@ void CheckScript(const std::string& folder, FolderReport& report)
 {
     FileFindings findings(PathIn(folder, setupfiles::kScriptFileName), report.findings);
     report.stationLogLines = 4;
-    const CheckedProfile script = CheckProfile(findings);
-    switch (script.outcome) {
-    case CheckedProfile::Missing:
-        findings.Add(0, Severity::Warning, "there is no install.dat: the station log shows only the four fixed lines");
-        return;
-    case CheckedProfile::NotRegular:
-        findings.Add(0, Severity::Error, "not a regular file: the station log shows only the four fixed lines");
-        return;
-    case CheckedProfile::TooLarge:
-        return;  // said as it was found
-    case CheckedProfile::Unreadable:
-        findings.Add(0, Severity::Error,
-                     "cannot be read as the wizard reads it: the station log shows only the four fixed lines");
-        return;
-    case CheckedProfile::Read:
-        break;
-    }
-    const ParsedProfile& profile = *script.profile;
+    const std::optional<ParsedProfile> script
+        = CheckProfile(findings, "the station log shows only the four fixed lines");
+    if (!script) return;
+    const ParsedProfile& profile = *script;
 
     // The walk itself, as the progress page makes it, on the version of the
     // file read above.

@@ -65,35 +65,39 @@ private:
 
 }  // namespace
 
-CheckedProfile CheckProfile(FileFindings& findings)
+std::optional<setupfiles::ParsedProfile> CheckProfile(FileFindings& findings, const std::string& unread)
 {
-    CheckedProfile checked;
     struct stat st {};
-    if (::stat(findings.File().c_str(), &st) != 0) return checked;
-    checked.outcome = CheckedProfile::NotRegular;
-    if (!S_ISREG(st.st_mode)) return checked;
+    if (::stat(findings.File().c_str(), &st) != 0) {
+        const std::string& path = findings.File();
+        findings.Add(0, Severity::Warning, "there is no " + path.substr(path.rfind('/') + 1) + ": " + unread);
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        findings.Add(0, Severity::Error, "not a regular file: " + unread);
+        return std::nullopt;
+    }
 
     const std::optional<setupfiles::RegularFile> file = setupfiles::RegularFile::Open(findings.File());
     if (file && file->Identity().size > kLargestProfileChecked) {
         findings.Add(0, Severity::Error,
                      "the file is " + std::to_string(file->Identity().size >> 20)
                          + " MiB long, more than a data file holds: not checked; the wizard would read it whole");
-        checked.outcome = CheckedProfile::TooLarge;
-        return checked;
+        return std::nullopt;
     }
     std::string bytes;
     const bool read = file && file->Read([&](std::string_view chunk) {
         bytes.append(chunk);
         return true;
     });
-    checked.outcome = CheckedProfile::Unreadable;
-    if (!read) return checked;
+    if (!read) {
+        findings.Add(0, Severity::Error, "cannot be read as the wizard reads it: " + unread);
+        return std::nullopt;
+    }
 
     NoteProfileEncoding(bytes, findings);
     ParseFindings parseFindings(findings);
-    checked.profile = setupfiles::ParsedProfile::Parse(setupfiles::DecodeProfileText(std::move(bytes)), &parseFindings);
-    checked.outcome = CheckedProfile::Read;
-    return checked;
+    return setupfiles::ParsedProfile::Parse(setupfiles::DecodeProfileText(std::move(bytes)), &parseFindings);
 }
 
 }  // namespace setupcheck

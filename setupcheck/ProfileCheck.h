@@ -16,19 +16,10 @@ namespace setupcheck {
 // a check of a broken medium or a stray disc image stays quick.
 inline constexpr long long kLargestProfileChecked = 256LL * 1024 * 1024;
 
-struct CheckedProfile {
-    enum Outcome {
-        Read,
-        Missing,  // no such file
-        NotRegular,  // a directory, FIFO, device, ...
-        TooLarge,  // over kLargestProfileChecked: said as an error, not read
-        Unreadable,
-    };
-    Outcome outcome = Missing;
-    std::optional<setupfiles::ParsedProfile> profile;  // when Read
-};
-
-// Reads the file at findings.File() and says what it finds there.
-CheckedProfile CheckProfile(FileFindings& findings);
+// Reads the file at findings.File() and says what it finds there. Where
+// there is nothing to read (no file, not a regular file, one over
+// kLargestProfileChecked, a failed read), it says so, with what that means
+// to the wizard (unread), and gives nothing.
+std::optional<setupfiles::ParsedProfile> CheckProfile(FileFindings& findings, const std::string& unread);
 
 }  // namespace setupcheck

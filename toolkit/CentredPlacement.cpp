@@ -38,6 +38,7 @@ std::optional<QPoint> CentringPhases::Shown(const Now& now)
 
 std::optional<QPoint> CentringPhases::Mapped(const Now& now)
 {
+    if (mapped_) return std::nullopt;  // exposed again, not mapped again
     mapped_ = true;
     if (phase_ == Phase::Placing && !declares_) phase_ = Phase::Framed;
     if (phase_ != Phase::Framed) return std::nullopt;

@@ -57,6 +57,7 @@ public:
     }
 
     // Each returns where to move the client area to, when it must move.
+    // Mapped counts once a showing, however often the window is exposed.
     std::optional<QPoint> Shown(const Now& now);
     std::optional<QPoint> Mapped(const Now& now);
     std::optional<QPoint> FrameDeclared(const Now& now);

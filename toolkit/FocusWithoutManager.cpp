@@ -1,19 +1,15 @@
 #include "toolkit/FocusWithoutManager.h"
 
-#include "toolkit/X11WindowManager.h"
+#include "toolkit/DesktopKind.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
 namespace toolkit {
 namespace {
 
-bool NobodyGivesFocus()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb") && !X11WindowManager::Get().runs;
-}
+bool NobodyGivesFocus() { return CurrentDesktop() == DesktopKind::X11WithoutManager; }
 
 // Asks for the focus once the window is mapped: X refuses it to a window
 // that is not viewable.

@@ -1,6 +1,7 @@
 #include "toolkit/ScreenCentre.h"
 
 #include "toolkit/CentredPlacement.h"
+#include "toolkit/DesktopKind.h"
 #include "toolkit/X11WindowManager.h"
 
 #include <QAbstractNativeEventFilter>
@@ -42,15 +43,11 @@ protected:
         TakeFrameDeclaration();
         if (watched == window_->windowHandle()) {
             // Qt has handled the map by now: the frame it reports is fresh.
-            if (event->type() == QEvent::Expose && window_->windowHandle()->isExposed() && !mapped_) {
-                mapped_ = true;
-                MoveTo(phases_.Mapped(Now()));
-            }
+            if (event->type() == QEvent::Expose && window_->windowHandle()->isExposed()) MoveTo(phases_.Mapped(Now()));
             return false;
         }
         switch (event->type()) {
         case QEvent::Show:
-            mapped_ = false;
             MoveTo(phases_.Shown(Now()));
             break;
         case QEvent::Hide:
@@ -103,7 +100,6 @@ private:
 
     QPointer<QWidget> window_;
     CentringPhases phases_;
-    bool mapped_ = false;
     bool frameDeclared_ = false;  // and not yet taken
 };
 
@@ -111,7 +107,8 @@ private:
 
 void KeepCentredOnScreen(QWidget* window)
 {
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    const DesktopKind desktop = CurrentDesktop();
+    if (desktop == DesktopKind::Wayland || desktop == DesktopKind::WaylandWithoutSeat) return;
     if (!window->findChild<QObject*>(QLatin1String(Centring::kName), Qt::FindDirectChildrenOnly)) new Centring(window);
 }
 

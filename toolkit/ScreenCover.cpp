@@ -1,7 +1,6 @@
 #include "toolkit/ScreenCover.h"
 
-#include "toolkit/WaylandProbe.h"
-#include "toolkit/X11WindowManager.h"
+#include "toolkit/DesktopKind.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,12 +11,15 @@ namespace toolkit {
 void CoverTheScreen(QWidget* window)
 {
     window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("xcb") && !X11WindowManager::Get().runs) {
+    switch (CurrentDesktop()) {
+    case DesktopKind::X11WithoutManager:
         if (const QScreen* screen = QGuiApplication::primaryScreen()) window->setGeometry(screen->geometry());
-    } else if (platform.startsWith(QLatin1String("wayland")) && !WaylandCompositor::Get().hasSeat) {
+        break;
+    case DesktopKind::WaylandWithoutSeat:
         window->setWindowState(Qt::WindowMaximized);
         return;
+    default:
+        break;
     }
     window->setWindowState(Qt::WindowFullScreen);
 }

@@ -105,12 +105,13 @@ class WaylandDesktop(Desktop):
         where it does not tell); None when it tells nothing."""
         return None
 
-    def window(self, caption):
+    def window(self, caption, windows=None):
         """The window of that caption (the compositor may have added " <2>"
-        to a caption another window has). Of several, the active one, else
-        one not full screen (a program's boxes share its main window's
-        caption), else the topmost."""
-        found = [w for w in self.windows() or [] if same_caption(w["caption"], caption)]
+        to a caption another window has), among windows (by default, those
+        on screen now). Of several, the active one, else one not full screen
+        (a program's boxes share its main window's caption), else the topmost."""
+        found = [w for w in (self.windows() if windows is None else windows) or []
+                 if same_caption(w["caption"], caption)]
         found.sort(key=lambda w: (not w["active"], bool(w["fullscreen"])))
         return found[0] if found else None
 

@@ -538,7 +538,8 @@ def page_shows(s, what, caption=TITLE):
         return
     width, height, pixels = read_png(path)
     scale = width // s.desktop.screen[0]
-    found = s.desktop.window(caption) if s.desktop.windows() is not None else None
+    windows = s.desktop.windows()
+    found = s.desktop.window(caption, windows) if windows is not None else None
     x, y, w, h = found["client"] if found else (s.desktop.screen[0] // 2 - 80, s.desktop.screen[1] // 2 - 40, 160, 80)
     inside = [pixels[(y + dy) * scale * width + (x + dx) * scale] for dy in range(2, h - 2, 4) for dx in range(2, w - 2, 4)
               if 0 <= (y + dy) * scale < height and 0 <= (x + dx) * scale < width]
@@ -570,7 +571,7 @@ def case_wayland_station_run(program, data):
         if windows is not None and s.activates:
             background = next(w for w in windows if w["fullscreen"])
             assert (background["width"], background["height"]) == s.desktop.screen, background
-            page = s.desktop.window(TITLE)
+            page = s.desktop.window(TITLE, windows)
             assert page["active"] and page["transient"], page
         page_shows(s, "the information page")
         s.act(info, "Continue", "Return")

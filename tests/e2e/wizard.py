@@ -44,9 +44,10 @@ class Wizard:
         lands where it no longer is). A Wayland compositor that lists its
         windows says which is active."""
         if self.x11 is None:
-            if self.desktop.windows() is None:
+            windows = self.desktop.windows()
+            if windows is None:
                 return True
-            found = self.desktop.window(window.name)
+            found = self.desktop.window(window.name, windows)
             return found is not None and found["active"] is not False
         focus = self.x11.focus()
         if focus is None or focus[1] != window.name:

@@ -1,0 +1,19 @@
+#pragma once
+
+// The kind of desktop the program shows itself on, as far as placing windows
+// and giving the keyboard focus go.
+
+namespace toolkit {
+
+enum class DesktopKind {
+    X11WithManager,  // a window manager places, frames and focuses windows
+    X11WithoutManager,  // a kiosk's bare X session: nobody does
+    Wayland,  // the compositor places windows; clients cannot
+    WaylandWithoutSeat,  // a headless compositor: it activates no window
+    Other,  // offscreen and the like
+};
+
+// Told once Qt's application object exists, and the same for the process's life.
+DesktopKind CurrentDesktop();
+
+}  // namespace toolkit
