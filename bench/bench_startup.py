@@ -20,8 +20,8 @@ import sys
 import tempfile
 import time
 
-from tests.desktop.kwin_wayland import KwinDesktop, KwinScript
-from tests.desktop.x11 import X11Desktop
+from harness.kwin_wayland import KwinScript
+from harness.registry import make_desktop
 
 WATCH_KWIN = "workspace.clientAdded.connect(function (window) { print(TOKEN + window.caption); });"
 
@@ -105,9 +105,9 @@ def main():
     work = tempfile.mkdtemp(prefix="bench-startup-")
     try:
         folders = prepare(work, shipped, system, data)
-        with X11Desktop("openbox") as desktop:
+        with make_desktop("openbox") as desktop:
             x11 = measure(desktop, lambda program, folder: x11_first_page(desktop, program, folder), folders, rounds)
-        with KwinDesktop() as desktop:
+        with make_desktop("kwin_wayland") as desktop:
             token = KwinScript(desktop).start(WATCH_KWIN)
             wayland = measure(desktop, lambda program, folder: kwin_first_page(desktop, token, program, folder),
                               folders, rounds)

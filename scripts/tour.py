@@ -10,10 +10,12 @@ import os
 import sys
 import time
 
-from tests.desktop.program import ProgramFolder
-from tests.desktop.waiting import wait_until
-from tests.desktop.x11 import X11Desktop
-from tests.e2e.wizard import Wizard
+from harness.waiting import wait_until
+from harness.walks import station_run
+from harness.wizard import wizard_on_desktop
+
+PICTURES = {"information": "1-information", "installation type": "2-installation-type", "progress": "3-progress",
+            "completion": "4-completed"}
 
 
 def main():
@@ -22,61 +24,33 @@ def main():
         return 2
     program, data, out = sys.argv[1:]
     os.makedirs(out, exist_ok=True)
-
-    folder = ProgramFolder(program, data, shipped=True)
-    try:
-        with X11Desktop("openbox", panel=True) as desktop:
-            wizard = Wizard(desktop, folder)
-            code = walk(wizard, desktop, out)
-            wizard.run.end()
-    finally:
-        folder.remove()
-    print(f"The wizard ended with exit code {code}.")
-    return code
+    # The pages are found by what they hold: their caption is whatever the
+    # data files' title is.
+    with wizard_on_desktop("openbox", program, data, shipped=True, panel=True) as wizard:
+        station_run(wizard, at=lambda step, window: pictures(wizard, out, step, window))
+    print("The wizard ended with exit code 0.")
+    return 0
 
 
-def walk(wizard, desktop, out):
-    tree = wizard.tree
+def pictures(wizard, out, step, window):
+    shot(wizard, out, PICTURES[step])
+    if step == "information":
+        # The program's one taskbar button, seen with the wizard minimised
+        # (the full-screen background covers the panel), then restored.
+        desktop = wizard.desktop
+        background, = [w for w in desktop.windows() if not w.transient and not w.skip_taskbar]
+        desktop.minimize(background)
+        wait_until("the wizard to be minimised", lambda: desktop.window(background.caption).minimized)
+        shot(wizard, out, "5-taskbar")
+        desktop.activate(background)
+        wizard.wait_window(window.name, "the information page again", has="Information")
 
-    def shot(name):
-        time.sleep(0.3)  # the last paint
-        path = os.path.join(os.path.abspath(out), name + ".png")
-        desktop.screenshot(path)
-        print(path)
 
-    # Pages are found by what they hold: their caption is whatever the data
-    # files' title is.
-    page = wizard.wait_window(None, "the information page", has="Information")
-    tree.wait_focus(tree.control(page, "Continue", "push button"), "Continue to have the focus")
-    shot("1-information")
-    # The program's one taskbar button, seen with the wizard minimised (the
-    # full-screen background covers the panel), then restored.
-    entry = wizard.x11.taskbar_entries()[0][0]
-    wizard.input.minimize(entry)
-    wait_until("the wizard to be minimised", lambda: "HIDDEN" in wizard.x11.property(entry, "_NET_WM_STATE"))
-    shot("5-taskbar")
-    wizard.input.activate(entry)
-    tree.wait_focus(tree.control(page, "Continue", "push button"), "Continue to have the focus again")
-    wizard.key("Return")  # Continue
-
-    page = wizard.wait_window(None, "the installation type page", has="Install the Station Software")
-    station = tree.control(page, "Install the Station Software", "radio button")
-    tree.wait_focus(station, "the station choice to have the focus")
-    wizard.key("space")  # the station software
-    wait_until("Continue to be enabled", lambda: tree.enabled(tree.control(page, "Continue")))
-    shot("2-installation-type")
-    wizard.key("Return")  # Continue
-
-    page = wizard.wait_window(None, "the progress page", has="Installation log")
-    wait_until("Exit to be enabled", lambda: tree.enabled(tree.control(page, "Exit")))
-    shot("3-progress")
-    wizard.key("alt+x")  # Exit
-
-    message = wizard.wait_window(None, "the completion message", has="OK")
-    tree.wait_focus(tree.control(message, "OK", "push button"), "OK to have the focus")
-    shot("4-completed")
-    wizard.key("Return")
-    return wizard.exit_code()
+def shot(wizard, out, name):
+    time.sleep(0.3)  # the last paint
+    path = os.path.join(os.path.abspath(out), name + ".png")
+    wizard.desktop.screenshot(path)
+    print(path)
 
 
 if __name__ == "__main__":

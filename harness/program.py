@@ -6,8 +6,8 @@ import shutil
 import subprocess
 import tempfile
 
-from tests.desktop.processes import Processes
-from tests.desktop.waiting import DEFAULT_TIMEOUT, Timeout
+from harness.processes import Processes
+from harness.waiting import DEFAULT_TIMEOUT, Timeout
 
 DATA_FILES = ("settings.dat", "text.dat", "install.dat")
 

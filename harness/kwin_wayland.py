@@ -9,8 +9,10 @@ import shutil
 import subprocess
 import uuid
 
-from tests.desktop.wayland import WaylandDesktop, write_png
-from tests.desktop.waiting import Timeout, wait_until
+from harness.desktop import Window
+from harness.pictures import write_png
+from harness.wayland import WaylandDesktop
+from harness.waiting import Timeout, wait_until
 
 KWIN = "/usr/bin/kwin_wayland"
 SCREENSHOT = ("org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2")
@@ -19,14 +21,18 @@ LIST_WINDOWS = """
 print(TOKEN + JSON.stringify(workspace.clientList().map(w => ({
     caption: w.caption, frame: [w.frameGeometry.x, w.frameGeometry.y, w.frameGeometry.width, w.frameGeometry.height],
     buffer: [w.bufferGeometry.x, w.bufferGeometry.y, w.bufferGeometry.width, w.bufferGeometry.height],
-    active: w.active, fullscreen: w.fullScreen, transient: w.transient,
-    transient_for: w.transientFor ? w.transientFor.caption : null, skip_taskbar: w.skipTaskbar,
-    app_id: w.desktopFileName || w.resourceClass, stacking: w.stackingOrder}))));
+    active: w.active, fullscreen: w.fullScreen, transient: w.transient, skip_taskbar: w.skipTaskbar,
+    minimized: w.minimized, id: String(w.internalId), stacking: w.stackingOrder}))));
 """
 
-CLOSE_WINDOW = """
-const found = workspace.clientList().filter(w => w.caption == CAPTION);
-found.forEach(w => w.closeWindow());
+# One window, by KWin's id of it: captions may be shared.
+ACT_ON_WINDOW = """
+const found = workspace.clientList().filter(w => String(w.internalId) == ID);
+found.forEach(w => {
+    if (ACTION == "close") w.closeWindow();
+    if (ACTION == "minimize") w.minimized = true;
+    if (ACTION == "activate") { w.minimized = false; workspace.activeClient = w; }
+});
 print(TOKEN + found.length);
 """
 
@@ -37,6 +43,14 @@ class KwinDesktop(WaylandDesktop):
 
     compositor_name = "kwin_wayland"
     bus_names = ("org.kde.KWin",)
+
+    def __init__(self, name, screen=(1024, 768), scale=1):
+        super().__init__(name, screen, scale)
+        self.input_client = os.environ.get("SETUP_KWIN_FAKE_INPUT")
+        # Not "minimize": Qt 6.4 cannot tell KWin that a page is modal, so
+        # activating the taskbar entry activates the background, not the page.
+        self.abilities = frozenset({"wayland", "focus", "windows", "geometry", "taskbar", "centres", "pictures", "close",
+                                    "scale"} | ({"keys", "clicks"} if self.input_client else set()))
 
     def _command(self):
         # Debian's kwin_wayland carries a file capability that a sandbox
@@ -60,8 +74,7 @@ class KwinDesktop(WaylandDesktop):
         self._wait("kwin's screenshot service", lambda: "CaptureActiveScreen" in self.bus.call(
             SCREENSHOT[0], SCREENSHOT[1], "org.freedesktop.DBus.Introspectable", "Introspect")[0])
         self.script = KwinScript(self)
-        client = os.environ.get("SETUP_KWIN_FAKE_INPUT")
-        self.keys = KwinInput(self, client) if client else None
+        self.input = KwinInput(self, self.input_client) if self.input_client else None
 
     def screenshot(self, path):
         """The screen in the output's own pixels (twice the screen size at
@@ -85,26 +98,31 @@ class KwinDesktop(WaylandDesktop):
         write_png(path, width, height, bytes(rgb))
         return True
 
-    def input(self):
-        """None without the client (SETUP_KWIN_FAKE_INPUT unset: not built)."""
-        return self.keys
+    def key(self, *keys):
+        self.input.key(*keys)
+
+    def click_at(self, x, y):
+        self.input.click_at(x, y)
 
     def windows(self):
-        """KWin's managed windows, topmost first; transient_for is the
-        parent's caption."""
-        found = []
-        for w in sorted(self.script.run(LIST_WINDOWS), key=lambda w: w["stacking"], reverse=True):
-            x, y, width, height = w["frame"]
-            found.append({"caption": w["caption"], "x": x, "y": y, "width": width, "height": height,
-                          "client": tuple(w["buffer"]),
-                          **{key: w[key] for key in ("active", "fullscreen", "transient", "transient_for",
-                                                     "skip_taskbar", "app_id")}})
-        return found
+        """KWin's managed windows, topmost first; the handle is KWin's id."""
+        return [Window(w["caption"], tuple(w["frame"]), tuple(w["buffer"]), active=w["active"],
+                       fullscreen=w["fullscreen"], transient=w["transient"], skip_taskbar=w["skip_taskbar"],
+                       minimized=w["minimized"], handle=w["id"])
+                for w in sorted(self.script.run(LIST_WINDOWS), key=lambda w: w["stacking"], reverse=True)]
 
-    def close_window(self, caption):
-        found = self.window(caption)
-        assert found is not None, f"kwin shows no window {caption!r}"
-        self.script.run(CLOSE_WINDOW, CAPTION=found["caption"])
+    def _act(self, action, window):
+        done = self.script.run(ACT_ON_WINDOW, ACTION=action, ID=window.handle)
+        assert done == 1, f"kwin: no window {window.caption!r} to {action}"
+
+    def close_window(self, window):
+        self._act("close", window)
+
+    def minimize(self, window):
+        self._act("minimize", window)
+
+    def activate(self, window):
+        self._act("activate", window)
 
 
 class KwinScript:

@@ -1,11 +1,12 @@
 """GNOME's compositor, mutter, headless on a virtual monitor: keys come in
 through its remote desktop service. Plain mutter reports no windows (GNOME
-Shell does), and its screen casts need PipeWire, so it gives neither window
-lists nor screenshots here."""
+Shell does), and its screen casts, which its absolute pointer and its
+pictures need, need PipeWire: so it gives no window list, clicks or
+pictures here."""
 
 import time
 
-from tests.desktop.wayland import WaylandDesktop
+from harness.wayland import WaylandDesktop
 
 REMOTE_DESKTOP = "org.gnome.Mutter.RemoteDesktop"
 DISPLAY_CONFIG = ("org.gnome.Mutter.DisplayConfig", "/org/gnome/Mutter/DisplayConfig", "org.gnome.Mutter.DisplayConfig")
@@ -22,6 +23,7 @@ class MutterDesktop(WaylandDesktop):
     pixels and is set to scale 2 over DisplayConfig, as GNOME's settings do."""
 
     compositor_name = "mutter"
+    abilities = frozenset({"wayland", "keys", "focus", "scale"})
     bus_names = (REMOTE_DESKTOP, DISPLAY_CONFIG[0])
 
     def _command(self):
@@ -49,8 +51,8 @@ class MutterDesktop(WaylandDesktop):
         self._wait(f"scale {self.scale}", lambda: self.bus.call(*DISPLAY_CONFIG, "GetCurrentState")[2][0][2]
                    == self.scale)
 
-    def input(self):
-        return self.remote
+    def key(self, *keys):
+        self.remote.key(*keys)
 
 
 class MutterInput:
@@ -78,11 +80,6 @@ class MutterInput:
                 self._keysym(sym, True)
             for sym in reversed(syms):
                 self._keysym(sym, False)
-
-    def click_at(self, x, y):
-        # Absolute pointer positions need a screen cast stream, and with it
-        # PipeWire running on the desktop.
-        raise NotImplementedError("mutter takes no clicks here (its absolute pointer needs PipeWire)")
 
     def _keysym(self, sym, pressed):
         self._session_call("NotifyKeyboardKeysym", "(ub)", (sym, pressed))

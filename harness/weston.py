@@ -1,13 +1,16 @@
 """weston's desktop shell, headless: the reference compositor. Its headless
 backend has no seat, so nothing takes keys or clicks and no window is ever
-active: programs there are driven through the accessibility tree only."""
+active: programs there are driven through the accessibility tree only. Its
+scene graph tells where each window stands, and its screenshooter gives
+pictures."""
 
 import os
 import re
 import shutil
 import subprocess
 
-from tests.desktop.wayland import WaylandDesktop
+from harness.desktop import Window
+from harness.wayland import WaylandDesktop
 
 FULLSCREEN_LAYER = 0xb0000000
 # A toplevel of a live client (PID 0: a closed window, fading out).
@@ -18,7 +21,7 @@ BOX = r"\((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)"
 
 class WestonDesktop(WaylandDesktop):
     compositor_name = "weston"
-    activates_windows = False  # no seat
+    abilities = frozenset({"wayland", "windows", "pictures"})
 
     def _command(self):
         width, height = self.screen
@@ -55,9 +58,10 @@ class WestonDesktop(WaylandDesktop):
 
     def windows(self):
         """The shell's toplevels, topmost first, from its scene graph: title,
-        app id, where it shows, and whether it is in the full-screen layer.
+        app id (the handle), where it shows, and whether it is in the
+        full-screen layer.
         The client area is the opaque part Qt marks (its title bar is drawn
-        round it); weston tells nothing of activity or parents."""
+        round it), to a pixel or two; weston tells nothing of activity or parents."""
         found, layer = [], None
         lines = self.scene_graph().splitlines()
         for index, line in enumerate(lines):
@@ -71,8 +75,6 @@ class WestonDesktop(WaylandDesktop):
             x1, y1, x2, y2 = (int(v) for v in re.search(r"position: " + BOX, details).groups())
             opaque = re.search(r"\[opaque: " + BOX, details)
             cx1, cy1, cx2, cy2 = (int(v) for v in opaque.groups()) if opaque else (x1, y1, x2, y2)
-            found.append({"caption": label.group(1) or "", "app_id": label.group(2),
-                          "x": x1, "y": y1, "width": x2 - x1, "height": y2 - y1,
-                          "client": (cx1, cy1, cx2 - cx1, cy2 - cy1), "active": None,
-                          "fullscreen": layer == FULLSCREEN_LAYER, "transient": None, "skip_taskbar": None})
+            found.append(Window(label.group(1) or "", (x1, y1, x2 - x1, y2 - y1), (cx1, cy1, cx2 - cx1, cy2 - cy1),
+                                fullscreen=layer == FULLSCREEN_LAYER, handle=label.group(2)))
         return found

@@ -3,7 +3,7 @@ tree (AT-SPI) on the desktop's session bus."""
 
 import os
 
-from tests.desktop.waiting import Timeout, wait_until
+from harness.waiting import Timeout, wait_until
 
 
 class AccessibilityTree:

@@ -1,0 +1,173 @@
+"""What every desktop gives the programs started on it, and what it gives a
+test: one interface, whatever the display server. A desktop starts its
+display with its session bus and a screen reader's settings, a private
+runtime folder, and ends its processes when it goes; it lists its windows,
+takes keys and clicks, takes pictures and closes windows where it can, and
+says which of these it can in `abilities`."""
+
+import os
+import shutil
+import subprocess
+import tempfile
+from dataclasses import dataclass
+
+from harness.processes import Processes
+
+# Variables of the caller's own desktop that must not leak into ours.
+FOREIGN = ("QT_", "DBUS_", "AT_SPI", "DISPLAY", "WAYLAND", "XDG_RUNTIME", "XDG_SESSION")
+
+# What a desktop may be able to do, as the cases ask for it.
+ABILITIES = {
+    "x11": "an X11 display",
+    "wayland": "a Wayland display",
+    "keys": "takes keys (xdotool's names: \"Return\", \"alt+x\")",
+    "clicks": "takes clicks at a point of the screen",
+    "focus": "activates the window in front, which then takes the keys (a seat, or the program's own focus)",
+    "windows": "lists its windows with where they stand",
+    "geometry": "tells each window's client area to the pixel",
+    "taskbar": "tells which windows are transient or kept off the taskbar, as a taskbar reads them",
+    "centres": "shows dialogs centred on the screen",
+    "pictures": "takes a picture of the screen",
+    "close": "closes a window as its title bar's close box does",
+    "minimize": "minimizes a window and activates it again, as a taskbar button does",
+    "move": "moves a window, as a user drags it",
+    "scale": "runs its screen at a scale of 2",
+}
+
+
+@dataclass
+class Window:
+    """A window as the desktop lists it. frame: the window as a person sees
+    it, the title bar the desktop draws counted; client: the program's own
+    area. active, fullscreen, transient, skip_taskbar, minimized: None where the desktop
+    does not tell. handle: the desktop's own name for it."""
+
+    caption: str
+    frame: tuple
+    client: tuple
+    active: object = None
+    fullscreen: object = None
+    transient: object = None
+    skip_taskbar: object = None
+    minimized: object = None
+    handle: object = None
+
+
+def same_caption(shown, caption):
+    """A desktop may add " <2>" to a caption another window has."""
+    return shown == caption or (shown.startswith(caption + " <") and shown.endswith(">")
+                                and shown[len(caption) + 2:-1].isdigit())
+
+
+class Desktop:
+    """The common part of every desktop. Subclasses start the display in
+    _start_display and give what their abilities promise."""
+
+    abilities = frozenset()
+    # The tree's extents of a window's controls: on the screen (X11), or
+    # relative to the window (Wayland, where no client knows its place).
+    extents_on_screen = True
+
+    def __init__(self, name, screen=(1024, 768), scale=1):
+        self.name = name
+        self.screen = screen
+        self.scale = scale
+        self.tmp = tempfile.mkdtemp(prefix="setup-desktop-")
+        self.processes = Processes()
+        self.env = {}
+
+    def can(self, *abilities):
+        return set(abilities) <= self.abilities
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def close(self):
+        self.processes.end_all()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def spawn(self, args, **kwargs):
+        return self.processes.spawn(args, kwargs.pop("env", None) or self.env, **kwargs)
+
+    def _start(self):
+        runtime = os.path.join(self.tmp, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env = {key: value for key, value in os.environ.items() if not key.startswith(FOREIGN)}
+        # A screen reader's desktop: Qt programs join the accessibility tree.
+        self.env.update({"XDG_RUNTIME_DIR": runtime, "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8",
+                         "NO_AT_BRIDGE": "0", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
+        self._start_display()
+
+    def _start_display(self):
+        """Starts the display server, the session bus (_start_bus) and the
+        desktop's own programs."""
+        raise NotImplementedError
+
+    def _start_bus(self):
+        # Once the display is known: services the bus starts on demand (a
+        # window manager's helpers) need it.
+        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+
+    def own_env(self):
+        """The environment for the desktop's own tools (window manager,
+        compositor, panel): without the program's Qt settings and out of the
+        accessibility tree."""
+        env = {key: value for key, value in self.env.items() if not key.startswith("QT_")}
+        env["NO_AT_BRIDGE"] = "1"
+        return env
+
+    # What a desktop offers, each where its abilities say so.
+
+    def windows(self):
+        """The windows on screen, topmost first ("windows")."""
+        raise NotImplementedError(f"{self.name} lists no windows")
+
+    def window(self, caption, windows=None):
+        """The window of that caption among windows (by default, those on
+        screen now); of several, the active one, else one not full screen
+        (a program's boxes share its main window's caption), else the
+        topmost. None when there is none."""
+        found = [w for w in (self.windows() if windows is None else windows) if same_caption(w.caption, caption)]
+        found.sort(key=lambda w: (not w.active, bool(w.fullscreen)))
+        return found[0] if found else None
+
+    def in_front(self, caption):
+        """Whether the window of that caption is the one keys typed now
+        reach: its client area on the screen where the desktop tells it,
+        True where it tells no more; None when another window has them."""
+        if not self.can("windows"):
+            return True
+        found = self.window(caption)
+        return found.client if found is not None and found.active is not False else None
+
+    def key(self, *keys):
+        raise NotImplementedError(f"{self.name} takes no keys")
+
+    def click_at(self, x, y):
+        raise NotImplementedError(f"{self.name} takes no clicks")
+
+    def screenshot(self, path):
+        """The whole screen as a PNG at path, in the screen's own pixels."""
+        raise NotImplementedError(f"{self.name} takes no pictures")
+
+    def close_window(self, window):
+        raise NotImplementedError(f"{self.name} closes no window on request")
+
+    def minimize(self, window):
+        raise NotImplementedError(f"{self.name} minimizes no window on request")
+
+    def activate(self, window):
+        raise NotImplementedError(f"{self.name} activates no window on request")
+
+    def move(self, window, x, y):
+        raise NotImplementedError(f"{self.name} moves no window on request")

@@ -1,0 +1,118 @@
+"""The wizard as a test or a tour meets it: on a desktop of its own, from a
+folder of its own, read through its accessibility tree, and driven by the
+most a user has on that desktop: keys and clicks where the desktop takes
+them, else the tree's actions, as assistive tools drive a program."""
+
+import contextlib
+
+from harness.accessibility import AccessibilityTree
+from harness.program import ProgramFolder, ProgramRun
+from harness.registry import make_desktop
+
+
+class Wizard:
+    """One run of the program on a desktop. run: a run already started (by
+    other means than the folder's program, say), else the folder's program
+    is started here with launcher and env (what ProgramRun takes)."""
+
+    def __init__(self, desktop, folder, run=None, **start):
+        self.desktop = desktop
+        self.folder = folder
+        self.run = run or ProgramRun(desktop, folder, **start)
+        self.tree = AccessibilityTree(desktop, self.run.pid)
+        # Without a seat a desktop activates no window and focuses nothing.
+        self.focuses = desktop.can("focus")
+
+    def started(self, **start):
+        """Another run of the program on the same desktop, from the same
+        folder (ProgramRun's arguments: env, command, cwd...)."""
+        return Wizard(self.desktop, self.folder, **start)
+
+    def ready(self, window):
+        """Whether the window takes keys and clicks where the tree says it
+        is. It may count itself active a moment before the desktop sends it
+        the keys, and stand where it asked to be a moment before the window
+        manager has moved it there (a click then lands where it no longer is)."""
+        where = self.desktop.in_front(window.name)
+        if where is None:
+            return False
+        if where is True or not self.desktop.extents_on_screen:
+            return True
+        x, y, width, _ = where
+        ax, ay, aw, _ = self.tree.extents(window)
+        scale = width / aw if aw else 1  # the tree counts in Qt's scaled pixels
+        return abs(ax * scale - x) <= scale and abs(ay * scale - y) <= scale
+
+    def wait_window(self, name, what=None, has=None):
+        """A window of that name (any for None) holding a control named has,
+        in front and ready for the user's input where the desktop focuses
+        windows, else on screen."""
+        if not self.focuses:
+            return self.tree.wait_window(name, what, has, active=False)
+        return self.tree.wait_window(name, what, has, ready=self.ready)
+
+    def wait_focus(self, node, what):
+        if self.focuses:
+            self.tree.wait_focus(node, what)
+
+    def key(self, *keys):
+        self.desktop.key(*keys)
+
+    def on_screen(self, node, window):
+        """Where the control's middle is on the screen. The tree counts in
+        Qt's own pixels, scaled to the screen's (QT_SCALE_FACTOR), and on
+        Wayland from the window's corner, where the desktop says it stands."""
+        found = self.desktop.window(window.name)
+        assert found is not None, f"{self.desktop.name} shows no window {window.name!r}"
+        x, y, width, height = self.tree.extents(node)
+        wx, wy, ww, _ = self.tree.extents(window) if self.desktop.extents_on_screen else (0, 0, None, None)
+        if ww is None:
+            ww = self.tree.extents(window)[2]
+        scale = found.client[2] / ww if ww else 1
+        return (round(found.client[0] + (x - wx + width / 2) * scale),
+                round(found.client[1] + (y - wy + height / 2) * scale))
+
+    def click(self, window, control, role=None):
+        """A click on the control where the desktop takes clicks, else its
+        action in the tree."""
+        node = self.tree.control(window, control, role)
+        if self.desktop.can("clicks"):
+            self.desktop.click_at(*self.on_screen(node, window))
+        else:
+            self.tree.press(node)
+
+    def act(self, window, control, *keys):
+        """As a user reaches a control: with its keys where the desktop takes
+        keys, else through its action in the tree."""
+        if self.desktop.can("keys") and keys:
+            self.key(*keys)
+        else:
+            self.tree.press(self.tree.control(window, control))
+
+    def close_window(self, name):
+        """As the title bar's close box closes it."""
+        found = self.desktop.window(name)
+        assert found is not None, f"{self.desktop.name} shows no window {name!r}"
+        self.desktop.close_window(found)
+
+    def exit_code(self):
+        return self.run.exit_code()
+
+
+@contextlib.contextmanager
+def wizard_on_desktop(desktop_name, program, data, screen=(1024, 768), scale=1, launcher=None, env=None,
+                      panel=False, **folder):
+    """The wizard on a desktop of that name (harness/desktops.txt), from a
+    folder of its own; folder: what ProgramFolder takes."""
+    options = {"panel": True} if panel else {}
+    desktop = make_desktop(desktop_name, screen, scale, **options)
+    program_folder = ProgramFolder(program, data, **folder)
+    try:
+        with desktop:
+            wizard = Wizard(desktop, program_folder, launcher=launcher, env=env)
+            try:
+                yield wizard
+            finally:
+                wizard.run.end()
+    finally:
+        program_folder.remove()

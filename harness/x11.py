@@ -1,0 +1,196 @@
+"""An X11 desktop of its own: a virtual X server, a window manager of the
+common desktops (or none, as a kiosk terminal runs), and a panel when asked.
+Its windows are read the way a taskbar reads them, keys and clicks are real
+(XTEST, through xdotool), and the window manager closes, minimizes and moves
+windows as its title bars and taskbars do."""
+
+import os
+import random
+import select
+import subprocess
+import time
+
+from harness.desktop import Desktop, Window
+from harness.waiting import Timeout, wait_until
+
+WITH_A_MANAGER = frozenset({"x11", "keys", "clicks", "focus", "windows", "geometry", "taskbar", "centres", "pictures", "close",
+                            "minimize", "move"})
+# Without one, the program gives the window in front the focus itself, and
+# nothing draws title bars.
+WITHOUT_A_MANAGER = frozenset({"x11", "keys", "clicks", "focus", "windows", "geometry", "pictures"})
+
+
+class X11Desktop(Desktop):
+    """Xvfb with the window manager that command starts (none when empty)."""
+
+    def __init__(self, name, *command, screen=(1024, 768), scale=1, panel=False):
+        super().__init__(name, screen, scale)
+        self.window_manager = list(command)
+        self.abilities = WITH_A_MANAGER if command else WITHOUT_A_MANAGER
+        self.panel = panel  # a taskbar (tint2) on the screen
+
+    def _start_display(self):
+        self.env["DISPLAY"] = self._start_server()
+        self._start_bus()
+        self._start_window_manager()
+        if self.panel:
+            self.spawn(["tint2"], env=self.own_env(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            wait_until("the panel", lambda: subprocess.run(
+                ["xdotool", "search", "--class", "tint2"], env=self.env, capture_output=True).stdout.strip())
+
+    def _start_server(self):
+        # A display number of our own, far from the usual ones and from other
+        # desktops: a server that is still going away removes its socket
+        # files, and would take them from a new server on the same number.
+        rng = random.Random(os.getpid() ^ time.time_ns())
+        width, height = self.screen
+        for _ in range(20):
+            number = rng.randrange(100, 30000)
+            if os.path.exists(f"/tmp/.X{number}-lock"):
+                continue
+            read_end, write_end = os.pipe()
+            # -noreset: by default the server resets each time its last
+            # client leaves, and refuses connections meanwhile; a probe that
+            # comes and goes before the window manager connects would do that.
+            server = self.spawn(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
+                                 f"{width}x{height}x24", "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,),
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            # The server writes the number, then a line end, once it accepts
+            # clients; closing the pipe before it is done would kill it.
+            answer = b""
+            deadline = time.monotonic() + 10
+            while not answer.endswith(b"\n") and time.monotonic() < deadline:
+                if not select.select([read_end], [], [], 0.1)[0]:
+                    continue
+                chunk = os.read(read_end, 64)
+                if not chunk:
+                    break
+                answer += chunk
+            os.close(read_end)
+            if answer.endswith(b"\n"):
+                return f":{number}"
+            server.kill()
+            server.wait()
+            self.processes.forget(server)
+        raise Timeout("no virtual display could be started")
+
+    def _start_window_manager(self):
+        command = self.window_manager
+        if not command:
+            return
+        log = os.path.join(self.tmp, "window-manager.log")
+        env = self.own_env()
+        env["QT_QPA_PLATFORM"] = "xcb"
+        # Should a window manager still fail to open the display, it gives up
+        # at once, and a second start gets through.
+        for _ in range(3):
+            wm = self.spawn(command, env=env, stdout=open(log, "wb"), stderr=subprocess.STDOUT)
+            try:
+                wait_until("the window manager", lambda: wm.poll() is not None or subprocess.run(
+                    ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
+                    text=True).stdout.count("window id"))
+            except Timeout:
+                break
+            if wm.poll() is None:
+                return
+            self.processes.forget(wm)
+            time.sleep(0.2)
+        with open(log, "rb") as output:
+            raise Timeout(f"{self.name} did not start on {self.env['DISPLAY']}: {output.read()!r}")
+
+    # The windows, as the X server and the window manager tell of them.
+
+    def _run(self, *args):
+        return subprocess.run(args, env=self.env, capture_output=True, text=True)
+
+    def property(self, window, name):
+        """One property of an X window (None: the root) as xprop prints its
+        value; "" when the window has none."""
+        out = self._run("xprop", *(["-root"] if window is None else ["-id", window]), name).stdout.strip()
+        if not out or "not found" in out or "no such atom" in out:
+            return ""
+        value = out.split("=", 1)[1] if "=" in out else out.split(":", 1)[1]
+        return value.replace("window id #", "").strip()
+
+    def _managed(self):
+        """The windows on screen, bottom to top: as the window manager lists
+        them, or, with none, as the server stacks the root's children."""
+        if self.window_manager:
+            stacking = self.property(None, "_NET_CLIENT_LIST_STACKING")
+            return [f"0x{int(w, 16):x}" for w in stacking.split(",") if w.strip()]
+        tree = self._run("xwininfo", "-root", "-children").stdout
+        children = [line.split()[0] for line in tree.splitlines() if line.strip().startswith("0x")]
+        # xwininfo lists the top of the stack first.
+        return [w for w in reversed(children) if "IsViewable" in self._run("xwininfo", "-id", w).stdout]
+
+    def geometry(self, window):
+        """Where a window's client area is on the screen: x, y, width, height."""
+        info = self._run("xwininfo", "-id", window).stdout
+        fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+        return tuple(int(fields[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def _frame(self, window, client):
+        x, y, width, height = client
+        extents = self.property(window, "_NET_FRAME_EXTENTS")
+        left, right, top, bottom = (int(v) for v in extents.split(",")) if extents else (0, 0, 0, 0)
+        return x - left, y - top, width + left + right, height + top + bottom
+
+    def _focus(self):
+        """The window that holds the X input focus, where keys go: its id
+        and name; None when no window holds it."""
+        found = self._run("xdotool", "getwindowfocus", "getwindowname")
+        if found.returncode != 0:
+            return None
+        window = self._run("xdotool", "getwindowfocus")
+        return f"0x{int(window.stdout):x}", found.stdout.rstrip("\n")
+
+    def windows(self):
+        if self.window_manager:
+            value = self.property(None, "_NET_ACTIVE_WINDOW").split(",")[0]
+            active = f"0x{int(value, 16):x}" if value.startswith("0x") else None
+        else:
+            active = (self._focus() or (None,))[0]
+        found = []
+        for handle in reversed(self._managed()):
+            client = self.geometry(handle)
+            frame = self._frame(handle, client)
+            state = self.property(handle, "_NET_WM_STATE")
+            caption = (self.property(handle, "_NET_WM_NAME") or self.property(handle, "WM_NAME")).strip('"')
+            fullscreen = "_NET_WM_STATE_FULLSCREEN" in state if self.window_manager else frame == (0, 0, *self.screen)
+            found.append(Window(caption, frame, client, active=handle == active, fullscreen=fullscreen,
+                                transient=bool(self.property(handle, "WM_TRANSIENT_FOR")),
+                                skip_taskbar="_NET_WM_STATE_SKIP_TASKBAR" in state,
+                                minimized="_NET_WM_STATE_HIDDEN" in state, handle=handle))
+        return found
+
+    def in_front(self, caption):
+        # The program may count a window active a moment before the server
+        # has given it the input focus (a key sent then is lost).
+        focus = self._focus()
+        return self.geometry(focus[0]) if focus is not None and focus[1] == caption else None
+
+    # Input and the window manager's own actions.
+
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.env, check=True)
+
+    def click_at(self, x, y):
+        # No --sync: it waits for the pointer to move, forever when it is there already.
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env=self.env, check=True)
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
+        return True
+
+    def close_window(self, window):
+        subprocess.run(["wmctrl", "-i", "-c", window.handle], env=self.env, check=True)
+
+    def minimize(self, window):
+        subprocess.run(["xdotool", "windowminimize", window.handle], env=self.env, check=True)
+
+    def activate(self, window):
+        subprocess.run(["wmctrl", "-i", "-a", window.handle], env=self.env, check=True)
+
+    def move(self, window, x, y):
+        subprocess.run(["xdotool", "windowmove", window.handle, str(x), str(y)], env=self.env, check=True)
