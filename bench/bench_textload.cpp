@@ -1,6 +1,7 @@
 // How long a text.dat at the text box's capacity takes to show on the
 // information page: the load and the first paint.
 
+#include "setupfiles/InformationText.h"
 #include "toolkit/Application.h"
 #include "toolkit/TextFile.h"
 #include "wizard/InfoForm.h"
@@ -21,7 +22,7 @@ int main(int argc, char* argv[])
     QDir::setCurrent(dir.path());
     {
         // Lines of prose, as a licence or a manual would have.
-        std::ofstream out("text.dat", std::ios::binary);
+        std::ofstream out(std::string(setupfiles::kInformationTextFileName), std::ios::binary);
         const std::string line = "The quick brown fox jumps over the lazy dog; pack my box with five dozen jugs.\r\n";
         for (size_t written = 0; written + line.size() <= toolkit::kTextBoxCapacity; written += line.size())
             out << line;

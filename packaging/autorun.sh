@@ -6,7 +6,8 @@
 # the medium is mounted (the freedesktop autostart convention for media).
 #
 # The program is the one ELF file at the folder's top (hidden files aside)
-# other than setupcheck, whatever its name.
+# other than setupcheck, whatever its name: setupfiles/ProgramFile's rule,
+# which setupcheck's tests hold to this script.
 
 say() {
     # One line on standard error (a line break in a folder's name shown as

@@ -3,12 +3,12 @@
 #include "setupcheck/EncodingFindings.h"
 #include "setupcheck/MediumRules.h"
 #include "setupcheck/ProfileCheck.h"
+#include "setupfiles/InformationText.h"
 #include "setupfiles/InstallScript.h"
 #include "setupfiles/InstallSequence.h"
 #include "setupfiles/RegularFile.h"
 #include "setupfiles/SettingsFile.h"
 #include "setupfiles/TextEncoding.h"
-#include "setupfiles/TextFileBytes.h"
 
 #include <sys/stat.h>
 
@@ -29,6 +29,9 @@ std::string PathIn(const std::string& folder, std::string_view name)
     if (folder.empty() || folder.back() == '/') return folder + std::string(name);
     return folder + "/" + std::string(name);
 }
+
+// A message of the wizard's error box, in quotes as the box shows it.
+std::string BoxQuoted(std::string_view message) { return "\"" + setupfiles::ErrorBoxText(message) + "\""; }
 
 void CheckSettings(const std::string& folder, FolderReport& report)
 {
@@ -135,42 +138,47 @@ void CheckScript(const std::string& folder, FolderReport& report)
 
 void CheckText(const std::string& folder, FolderReport& report)
 {
-    FileFindings findings(PathIn(folder, "text.dat"), report.findings);
+    using setupfiles::InformationText;
+    const std::string_view name = setupfiles::kInformationTextFileName;
+    const std::string cannotOpen = BoxQuoted(setupfiles::CannotOpenMessage(name));
+    FileFindings findings(PathIn(folder, name), report.findings);
     struct stat st {};
     if (::stat(findings.File().c_str(), &st) != 0) {
         findings.Add(0, Severity::Warning,
-                     "there is no text.dat: the wizard reads it from the current directory, so a user who starts it "
-                     "from anywhere else than a folder holding one sees \"Cannot open file text.dat.\"");
+                     "there is no " + std::string(name)
+                         + ": the wizard reads it from the current directory, so a user who starts it from anywhere "
+                           "else than a folder holding one sees "
+                         + cannotOpen);
         return;
     }
     if (!S_ISREG(st.st_mode)) {
         findings.Add(0, Severity::Error,
-                     "not a regular file: the information page shows \"Cannot open file text.dat.\" and no text");
+                     "not a regular file: the information page shows " + cannotOpen + " and no text");
         return;
     }
-    const std::optional<setupfiles::RegularFile> file = setupfiles::RegularFile::Open(findings.File());
-    const std::optional<std::string> bytes = file ? setupfiles::ReadTextFileBytes(*file) : std::nullopt;
-    if (!bytes) {
-        findings.Add(0, Severity::Error, "cannot be read: the information page shows \"Cannot open file text.dat.\"");
+    const InformationText read = setupfiles::ReadInformationText(findings.File());
+    if (read.outcome == InformationText::CannotOpen) {
+        findings.Add(0, Severity::Error, "cannot be read: the information page shows " + cannotOpen);
         return;
     }
-    const std::string text = setupfiles::DecodeTextFile(*bytes, setupfiles::UserWindowsCodePage());
-    if (setupfiles::Utf16Length(text) > setupfiles::kTextBoxCapacity) {
+    if (read.outcome == InformationText::OverCapacity) {
         findings.Add(0, Severity::Error,
                      "more text than the text box takes (" + std::to_string(setupfiles::kTextBoxCapacity)
-                         + " characters): the information page shows \"Text exceeds memo capacity.\" and no text");
+                         + " characters): the information page shows " + BoxQuoted(setupfiles::kOverCapacityMessage)
+                         + " and no text");
         return;
     }
-    if (setupfiles::EncodingMarked(*bytes) == setupfiles::TextEncoding::NoMark) {
-        if (const size_t nul = bytes->find('\0'); nul != std::string::npos) {
+    const std::string& bytes = read.bytes;
+    if (setupfiles::EncodingMarked(bytes) == setupfiles::TextEncoding::NoMark) {
+        if (const size_t nul = bytes.find('\0'); nul != std::string::npos) {
             size_t line = 1;
             for (size_t i = 0; i < nul; ++i)
-                if ((*bytes)[i] == '\n' || ((*bytes)[i] == '\r' && (i + 1 >= nul || (*bytes)[i + 1] != '\n'))) ++line;
+                if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 >= nul || bytes[i + 1] != '\n'))) ++line;
             findings.Add(line, Severity::Note,
                          "the text is cut at byte " + std::to_string(nul) + ", where a NUL byte stands");
         }
     }
-    NoteTextFileEncoding(*bytes, findings);
+    NoteTextFileEncoding(bytes, findings);
 }
 
 void CheckMediumOf(const std::string& folder, FolderReport& report) { CheckMedium(folder, report.findings); }

@@ -1,5 +1,6 @@
 #include "setupcheck/Preview.h"
 
+#include "setupfiles/ProgramFile.h"
 #include "toolkit/Application.h"
 #include "toolkit/MessageBoxes.h"
 #include "wizard/BackGround.h"
@@ -16,6 +17,8 @@
 #include <QPixmap>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace setupcheck {
 namespace {
@@ -43,9 +46,32 @@ QImage Framed(QWidget* window)
     return image;
 }
 
+// The program the preview runs as: the folder's own, found as autorun.sh
+// finds it, so that the completion message has the wizard's caption; where
+// none can be told, the name it ships under, and notice says so.
+std::string ProgramOf(const std::string& folder, std::string& notice)
+{
+    const std::vector<std::string> programs = setupfiles::ProgramsIn(folder);
+    if (programs.size() == 1) return programs.front();
+    const std::string shown = folder.size() > 1 ? folder.substr(0, folder.size() - 1) : folder;  // without its "/"
+    if (programs.empty()) {
+        notice = "no program in " + shown;
+    } else {
+        std::string names;
+        for (const std::string& name : programs) names += (names.empty() ? "" : ", ") + name;
+        notice = (programs.size() == 2 ? std::string("two") : std::to_string(programs.size())) + " programs in " + shown
+            + " (" + names + ")";
+    }
+    notice += ": the completion message is captioned \"" + std::string(setupfiles::kShippedProgramName) + "\"";
+    // One line, whatever the names hold.
+    for (size_t at = notice.find('\n'); at != std::string::npos; at = notice.find('\n', at + 2))
+        notice.replace(at, 1, "\\n");
+    return std::string(setupfiles::kShippedProgramName);
+}
+
 }  // namespace
 
-QStringList WritePreview(const std::string& folder, const QString& outputDir, QString& error)
+QStringList WritePreview(const std::string& folder, const QString& outputDir, QString& error, std::string& notice)
 {
     if (!QDir().mkpath(outputDir)) {
         error = QStringLiteral("cannot make the folder ") + outputDir;
@@ -62,7 +88,7 @@ QStringList WritePreview(const std::string& folder, const QString& outputDir, QS
     QStringList written;
     {
         ResetSetupState();
-        toolkit::TApplication application(folder + "Setup");
+        toolkit::TApplication application(folder + ProgramOf(folder, notice));
         application.CreateForm<TBackgroundForm>();
         auto* info = application.CreateForm<TInstallationInformationForm>();
         auto* type = application.CreateForm<TInstallationTypeSelectionForm>();

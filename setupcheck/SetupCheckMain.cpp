@@ -128,7 +128,10 @@ int main(int argc, char* argv[])
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     QString previewError;
-    const QStringList written = setupcheck::WritePreview(absolute, QString::fromStdString(previewDir), previewError);
+    std::string notice;
+    const QStringList written
+        = setupcheck::WritePreview(absolute, QString::fromStdString(previewDir), previewError, notice);
+    if (!notice.empty()) std::fprintf(stderr, "setupcheck: %s\n", notice.c_str());
     if (written.isEmpty()) {
         std::fprintf(stderr, "setupcheck: %s\n", qPrintable(previewError));
         return 1;

@@ -3,6 +3,7 @@
 
 #include "setupcheck/CheckFolder.h"
 #include "setupcheck/Preview.h"
+#include "setupfiles/ProgramFile.h"
 #include "tests/support/Pages.h"
 #include "tests/support/WizardRun.h"
 #include "wizard/SetupState.h"
@@ -28,6 +29,9 @@ const QByteArray kGoodText = "Welcome.\r\n";
 // One folder: the three files, each replaced by the row's bytes when given.
 using Files = QMap<QString, QByteArray>;
 
+// A small program of the build's that prints its own file's path.
+QString Probe() { return QCoreApplication::applicationDirPath() + QStringLiteral("/exe_dir_probe"); }
+
 void Write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -47,6 +51,11 @@ void Fill(const QString& folder, const Files& files)
         if (it.value() == "<missing>") continue;
         if (it.value() == "<directory>")
             QDir().mkdir(path);
+        else if (it.value() == "<elf>")
+            QFile::copy(Probe(), path);
+        else if (it.value().startsWith("<link to "))
+            QFile::link(it.value() == "<link to the probe>" ? Probe() : QString::fromUtf8(it.value().mid(9).chopped(1)),
+                        path);
         else if (it.value() == "<fifo>")
             ::mkfifo(path.toLocal8Bit().constData(), 0600);
         else if (it.value() == "<3 GB sparse>") {
@@ -88,6 +97,10 @@ private slots:
     void findings_data();
     void findings();
     void previewDrawsTheFourWindows();
+    void previewCaption_data();
+    void previewCaption();
+    void programsAsAutorunFindsThem_data();
+    void programsAsAutorunFindsThem();
     void commandLine_data();
     void commandLine();
 };
@@ -153,12 +166,16 @@ void TestSetupCheck::findings_data()
         << QStringList{"install.dat:4: warning"} << "not UTF-8, though line 2 is";
     QTest::newRow("text.dat with a NUL") << Files{{"text.dat", QByteArray("one\r\ntwo\0three", 13)}}
                                          << QStringList{"text.dat:2: note"} << "cut at byte 8, where a NUL byte stands";
-    QTest::newRow("text.dat missing") << Files{{"text.dat", "<missing>"}} << QStringList{"text.dat:0: warning"}
-                                      << "reads it from the current directory";
-    QTest::newRow("text.dat over the capacity") << Files{{"text.dat", QByteArray(17 * 1024 * 1024, 'a')}}
-                                                << QStringList{"text.dat:0: error"} << "Text exceeds memo capacity.";
+    QTest::newRow("text.dat missing")
+        << Files{{"text.dat", "<missing>"}} << QStringList{"text.dat:0: warning"}
+        << "reads it from the current directory, so a user who starts it from anywhere else than a folder holding "
+           "one sees \"Cannot open file text.dat.\"";
+    QTest::newRow("text.dat over the capacity")
+        << Files{{"text.dat", QByteArray(17 * 1024 * 1024, 'a')}} << QStringList{"text.dat:0: error"}
+        << "the information page shows \"Text exceeds memo capacity.\" and no text";
     QTest::newRow("text.dat a directory")
-        << Files{{"text.dat", "<directory>"}} << QStringList{"text.dat:0: error"} << "not a regular file";
+        << Files{{"text.dat", "<directory>"}} << QStringList{"text.dat:0: error"}
+        << "not a regular file: the information page shows \"Cannot open file text.dat.\" and no text";
     QTest::newRow("text.dat a FIFO") << Files{{"text.dat", "<fifo>"}} << QStringList{"text.dat:0: error"}
                                      << "not a regular file";
     QTest::newRow("install.dat a FIFO") << Files{{"install.dat", "<fifo>"}} << QStringList{"install.dat:0: error"}
@@ -197,8 +214,11 @@ void TestSetupCheck::previewDrawsTheFourWindows()
     QTemporaryDir folder, out;
     Fill(folder.path(), {});
     QString error;
-    const QStringList written = setupcheck::WritePreview(folder.path().toStdString() + "/", out.path(), error);
+    std::string notice;
+    const QStringList written = setupcheck::WritePreview(folder.path().toStdString() + "/", out.path(), error, notice);
     QCOMPARE(written.size(), 4);
+    QCOMPARE(QString::fromStdString(notice),
+             "no program in " + folder.path() + ": the completion message is captioned \"Setup\"");
     const QStringList pages = {"1-information.png", "2-installation-type.png", "3-progress.png"};
     for (const QString& name : pages) {
         const QImage picture(out.filePath(name));
@@ -208,6 +228,102 @@ void TestSetupCheck::previewDrawsTheFourWindows()
     const QImage completed(out.filePath("4-completed.png"));
     QVERIFY(completed.width() > 200 && completed.height() > 60);
     QCOMPARE(completed.text("Title"), QStringLiteral("Setup"));
+}
+
+void TestSetupCheck::previewCaption_data()
+{
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<QString>("caption");  // of the completion message
+    QTest::addColumn<QString>("said");  // on standard error
+
+    QTest::newRow("a program renamed") << Files{{"MYSETUP.run", "<elf>"}} << "Mysetup"
+                                       << "";
+    QTest::newRow("Setup") << Files{{"Setup", "<elf>"}} << "Setup"
+                           << "";
+    QTest::newRow("beside setupcheck") << Files{{"Install.bin", "<elf>"}, {"setupcheck", "<elf>"}} << "Install"
+                                       << "";
+    QTest::newRow("data files alone")
+        << Files{} << "Setup"
+        << "setupcheck: no program in FOLDER: the completion message is captioned \"Setup\"\n";
+    QTest::newRow("two programs")
+        << Files{{"Setup", "<elf>"}, {"Other", "<elf>"}} << "Setup"
+        << "setupcheck: two programs in FOLDER (Other, Setup): the completion message is captioned \"Setup\"\n";
+}
+
+void TestSetupCheck::previewCaption()
+{
+    QFETCH(Files, files);
+    QFETCH(QString, caption);
+    QFETCH(QString, said);
+    QTemporaryDir folder, out;
+    Fill(folder.path(), files);
+    QProcess check;
+    check.start(SetupCheck(), {"--preview", out.path(), folder.path()});
+    QVERIFY(check.waitForFinished(60000));
+    QCOMPARE(check.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(check.readAllStandardError()), said.replace("FOLDER", folder.path()));
+    QCOMPARE(QImage(out.filePath("4-completed.png")).text("Title"), caption);
+    // The pages keep settings.dat's title, whatever the program is called.
+    QCOMPARE(QImage(out.filePath("1-information.png")).text("Title"), QStringLiteral("Acme Fleet Manager 4.2 Setup"));
+}
+
+void TestSetupCheck::programsAsAutorunFindsThem_data()
+{
+    QTest::addColumn<Files>("files");  // beside the data files, which are no programs
+    QTest::addColumn<QStringList>("programs");
+
+    QTest::newRow("none") << Files{} << QStringList{};
+    QTest::newRow("one, any name") << Files{{"MYSETUP.run", "<elf>"}} << QStringList{"MYSETUP.run"};
+    QTest::newRow("hidden") << Files{{".Setup", "<elf>"}} << QStringList{};
+    QTest::newRow("setupcheck is not it") << Files{{"setupcheck", "<elf>"}, {"Setup", "<elf>"}} << QStringList{"Setup"};
+    QTest::newRow("a script") << Files{{"Setup", "#!/bin/sh\nexit 0\n"}} << QStringList{};
+    QTest::newRow("shorter than the magic") << Files{{"Setup",
+                                                      "\x7F"
+                                                      "EL"}}
+                                            << QStringList{};
+    QTest::newRow("a directory named like one") << Files{{"Setup", "<directory>"}} << QStringList{};
+    QTest::newRow("a link to one") << Files{{"Setup", "<link to the probe>"}} << QStringList{"Setup"};
+    QTest::newRow("a link beside its target")
+        << Files{{"real", "<elf>"}, {"Setup", "<link to real>"}} << QStringList{"Setup", "real"};
+    QTest::newRow("a link to nothing") << Files{{"Setup", "<link to nowhere>"}} << QStringList{};
+    QTest::newRow("a link to a directory") << Files{{"Setup", "<link to ..>"}} << QStringList{};
+    QTest::newRow("three, in byte order")
+        << Files{{"b", "<elf>"}, {"B", "<elf>"}, {"a", "<elf>"}} << QStringList{"B", "a", "b"};
+}
+
+void TestSetupCheck::programsAsAutorunFindsThem()
+{
+    QFETCH(Files, files);
+    QFETCH(QStringList, programs);
+    QTemporaryDir folder;
+    files["autorun.sh"] = "<missing>";
+    Fill(folder.path(), files);
+    QVERIFY(QFile::copy(EXAMPLE_DIR "/../packaging/autorun.sh", folder.filePath("autorun.sh")));
+    QStringList found;
+    for (const std::string& name : setupfiles::ProgramsIn(folder.path().toStdString()))
+        found << QString::fromStdString(name);
+    QCOMPARE(found, programs);
+
+    // autorun.sh itself, on the same folder: it starts the one program there
+    // (the probe prints its file), or names why it cannot.
+    QProcess autorun;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    autorun.setProcessEnvironment(environment);
+    autorun.start("/bin/sh", {folder.filePath("autorun.sh")});
+    QVERIFY(autorun.waitForFinished(60000));
+    const QString said = QString::fromUtf8(autorun.readAllStandardError());
+    if (programs.size() == 1) {
+        QCOMPARE(autorun.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(autorun.readAllStandardOutput()),
+                 QFileInfo(folder.filePath(programs[0])).canonicalFilePath());
+    } else {
+        QCOMPARE(autorun.exitCode(), 1);
+        const QString expected
+            = programs.isEmpty() ? "no program stands in" : "(" + programs[0] + " and " + programs[1] + ")";
+        QVERIFY2(said.contains(expected), qPrintable(said));
+    }
 }
 
 void TestSetupCheck::commandLine_data()

@@ -1,8 +1,12 @@
-// The one decision of how data-file text reads on screen, and the decoding
-// of marked text files.
+// The one decision of how data-file text reads on screen, the decoding of
+// marked text files, and the reading of the information text from disk.
 
+#include "setupfiles/InformationText.h"
 #include "setupfiles/TextEncoding.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace setupfiles;
@@ -16,6 +20,8 @@ private slots:
     void dataText();
     void textFile_data();
     void textFile();
+    void informationText_data();
+    void informationText();
 };
 
 void TestTextEncoding::codePageOfLocale_data()
@@ -121,6 +127,73 @@ void TestTextEncoding::textFile()
     const std::string decoded = DecodeTextFile(std::string_view(bytes.constData(), size_t(bytes.size())), "CP1252");
     QCOMPARE(QString::fromStdString(decoded), text);
     QCOMPARE(Utf16Length(decoded), size_t(text.size()));
+}
+
+void TestTextEncoding::informationText_data()
+{
+    QTest::addColumn<QString>("kind");  // "file", "missing", "directory", "refused" (by the step once open)
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("unit");  // the file: head, then unit repeated
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<qint64>("shown");  // UTF-16 units shown; -1 when none
+    QTest::addColumn<qint64>("read");  // bytes kept; -1: all of them
+
+    constexpr qint64 capacity = kTextBoxCapacity;
+    const int shown = InformationText::Shown, over = InformationText::OverCapacity,
+              cannot = InformationText::CannotOpen;
+    QTest::newRow("at the capacity") << "file" << QByteArray() << QByteArray("a") << capacity << shown << capacity
+                                     << qint64(-1);
+    QTest::newRow("one past the capacity")
+        << "file" << QByteArray() << QByteArray("a") << capacity + 1 << over << qint64(-1) << qint64(-1);
+    QTest::newRow("UTF-16 at the capacity")
+        << "file" << QByteArray("\xFF\xFE") << QByteArray("a\0", 2) << capacity << shown << capacity << qint64(-1);
+    // Four bytes and two UTF-16 units each: past the capacity in fewer bytes.
+    QTest::newRow("emoji count twice") << "file" << QByteArray() << QByteArray("\xF0\x9F\x98\x80") << capacity / 2 + 1
+                                       << over << qint64(-1) << qint64(-1);
+    QTest::newRow("read no further than the capacity can take")
+        << "file" << QByteArray() << QByteArray("a") << 3 * capacity + 100 << over << qint64(-1) << 3 * capacity + 4;
+    QTest::newRow("a NUL ends the reading at its chunk") << "file" << QByteArray("a\r\nb\0", 5) << QByteArray("x")
+                                                         << qint64(3 << 20) << shown << qint64(3) << qint64(1 << 20);
+    QTest::newRow("missing") << "missing" << QByteArray() << QByteArray() << qint64(0) << cannot << qint64(-1)
+                             << qint64(0);
+    QTest::newRow("a directory") << "directory" << QByteArray() << QByteArray() << qint64(0) << cannot << qint64(-1)
+                                 << qint64(0);
+    QTest::newRow("refused once open") << "refused" << QByteArray("text") << QByteArray() << qint64(0) << cannot
+                                       << qint64(-1) << qint64(0);
+}
+
+void TestTextEncoding::informationText()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, unit);
+    QFETCH(qint64, count);
+    QFETCH(int, outcome);
+    QFETCH(qint64, shown);
+    QFETCH(qint64, read);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromLatin1(kInformationTextFileName));
+    const QByteArray bytes = head + unit.repeated(count);
+    if (kind == QLatin1String("directory")) QVERIFY(QDir().mkdir(path));
+    const bool file = kind == QLatin1String("file") || kind == QLatin1String("refused");
+    if (file) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(bytes), bytes.size());
+    }
+    std::vector<off_t> opened;  // the size of each file the step saw
+    const InformationText text = ReadInformationText(path.toStdString(), [&](const RegularFile& regular) {
+        opened.push_back(regular.Identity().size);
+        return kind != QLatin1String("refused");
+    });
+    QCOMPARE(int(text.outcome), outcome);
+    QCOMPARE(opened, file ? std::vector<off_t>{off_t(bytes.size())} : std::vector<off_t>{});
+    QCOMPARE(qint64(text.bytes.size()), read < 0 ? qint64(bytes.size()) : read);
+    if (shown < 0)
+        QVERIFY(text.text.empty());
+    else
+        QCOMPARE(qint64(Utf16Length(text.text)), shown);
 }
 
 QTEST_MAIN(TestTextEncoding)

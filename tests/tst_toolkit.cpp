@@ -133,6 +133,7 @@ void TestToolkit::title_data()
                                      << "";
     QTest::newRow("full stop in the folder only") << "/a.b/SETUP"
                                                   << "Setup";
+    QTest::newRow("beyond ASCII") << u"/a/ÜBERSETUP.run"_qs << u"Übersetup"_qs;
 }
 
 void TestToolkit::title()

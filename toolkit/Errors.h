@@ -1,5 +1,10 @@
 #pragma once
 
+// Errors: the toolkit's exceptions. The messages of a text that cannot be
+// shown are setupfiles/InformationText's, which setupcheck quotes too.
+
+#include "setupfiles/InformationText.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -13,12 +18,12 @@ public:
 
 class FileOpenError : public Error {
 public:
-    explicit FileOpenError(const std::string& fileName) : Error("Cannot open file " + fileName) {}
+    explicit FileOpenError(const std::string& fileName) : Error(setupfiles::CannotOpenMessage(fileName)) {}
 };
 
 class TextCapacityError : public Error {
 public:
-    TextCapacityError() : Error("Text exceeds memo capacity") {}
+    TextCapacityError() : Error(std::string(setupfiles::kOverCapacityMessage)) {}
 };
 
 }  // namespace toolkit

@@ -1,5 +1,6 @@
 #include "toolkit/MessageBoxes.h"
 
+#include "setupfiles/InformationText.h"
 #include "toolkit/FocusWithoutManager.h"
 #include "toolkit/ScreenCentre.h"
 
@@ -147,8 +148,7 @@ void ShowMessage(const QString& caption, const QString& text)
 
 QString ErrorBoxText(const QString& message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
-    return message;
+    return QString::fromStdString(setupfiles::ErrorBoxText(message.toStdString()));
 }
 
 void ShowErrorBox(const QString& caption, const QString& message)

@@ -1,8 +1,6 @@
 #include "toolkit/TextFile.h"
 
-#include "setupfiles/RegularFile.h"
-#include "setupfiles/TextEncoding.h"
-#include "setupfiles/TextFileBytes.h"
+#include "setupfiles/InformationText.h"
 #include "toolkit/Errors.h"
 
 #include <QPlainTextEdit>
@@ -55,25 +53,21 @@ private:
     struct sigaction savedSigio_ {};
 };
 
-// The file's bytes, up to the first NUL byte where that ends the text.
-std::string ReadTextFile(const std::string& fileName)
-{
-    const std::optional<setupfiles::RegularFile> file = setupfiles::RegularFile::Open(fileName);
-    if (!file) throw FileOpenError(fileName);
-    const ReadLease lease(file->Descriptor());
-    if (lease.openForWriting()) throw FileOpenError(fileName);
-    std::optional<std::string> bytes = setupfiles::ReadTextFileBytes(*file);
-    if (!bytes) throw FileOpenError(fileName);
-    return std::move(*bytes);
-}
-
 }  // namespace
 
 void LoadTextFile(QPlainTextEdit* textBox, const std::string& fileName)
 {
-    const std::string text = setupfiles::DecodeTextFile(ReadTextFile(fileName), setupfiles::UserWindowsCodePage());
-    if (setupfiles::Utf16Length(text) > setupfiles::kTextBoxCapacity) throw TextCapacityError();
-    textBox->setPlainText(QString::fromUtf8(text));
+    // Taken once the file is open, before it is read.
+    std::optional<ReadLease> lease;
+    const setupfiles::InformationText read
+        = setupfiles::ReadInformationText(fileName, [&](const setupfiles::RegularFile& file) {
+              lease.emplace(file.Descriptor());
+              return !lease->openForWriting();
+          });
+    lease.reset();
+    if (read.outcome == setupfiles::InformationText::CannotOpen) throw FileOpenError(fileName);
+    if (read.outcome == setupfiles::InformationText::OverCapacity) throw TextCapacityError();
+    textBox->setPlainText(QString::fromUtf8(read.text));
 }
 
 }  // namespace toolkit

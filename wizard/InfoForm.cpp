@@ -2,6 +2,7 @@
 
 #include "ui_InfoForm.h"
 
+#include "setupfiles/InformationText.h"
 #include "toolkit/Application.h"
 #include "toolkit/TextFile.h"
 #include "wizard/ExitConfirmation.h"
@@ -22,7 +23,7 @@ void TInstallationInformationForm::FormCreate()
 {
     // By its bare name: text.dat comes from the current directory, unlike
     // the files read beside the program.
-    toolkit::LoadTextFile(ui->Memo1, "text.dat");
+    toolkit::LoadTextFile(ui->Memo1, std::string(setupfiles::kInformationTextFileName));
     // Only after the text loaded: a failed load skips the rest of this
     // handler, and the page keeps the caption from its form's name.
     setWindowTitle(QString::fromStdString(WindowTitle));
