@@ -23,21 +23,26 @@ std::string Trimmed(std::string text)
     return text;
 }
 
-// "xcb:option=value" names the platform "xcb"; Qt compares names ignoring case.
-std::string PlatformName(const std::string& entry)
-{
-    std::string name = entry.substr(0, entry.find(':'));
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return name;
-}
-
-bool IsWayland(const std::string& name) { return name.rfind("wayland", 0) == 0; }
-
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 bool IsSet(const std::optional<std::string>& variable) { return variable && !variable->empty(); }
 
 }  // namespace
+
+std::string PlatformName(const std::string& entry)
+{
+    // Qt lower-cases the name before it looks for the plugin.
+    std::string name = entry.substr(0, entry.find(':'));
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return name;
+}
+
+bool IsWaylandPlatform(const std::string& name) { return name.rfind("wayland", 0) == 0; }
+
+bool DisplayChoice::wayland() const
+{
+    return IsWaylandPlatform(PlatformName(platforms.substr(0, platforms.find(';'))));
+}
 
 DisplayChoice ChooseDisplay(const DisplaySurroundings& surroundings)
 {
@@ -66,7 +71,7 @@ DisplayChoice ChooseDisplay(const DisplaySurroundings& surroundings)
             continue;
         }
         std::optional<std::string> refusal;
-        if (IsWayland(name)) {
+        if (IsWaylandPlatform(name)) {
             if (!waylandRefusal) waylandRefusal = surroundings.waylandRefusal();
             refusal = *waylandRefusal;
         } else if (name == "xcb") {
@@ -80,7 +85,10 @@ DisplayChoice ChooseDisplay(const DisplaySurroundings& surroundings)
 
     DisplayChoice choice;
     for (const std::string& entry : usable) choice.platforms += (choice.platforms.empty() ? "" : ";") + entry;
-    if (!usable.empty()) return choice;
+    if (!usable.empty()) {
+        choice.composeInput = choice.wayland() && !surroundings.waylandSeat();
+        return choice;
+    }
 
     const auto state = [](const char* variable, const std::optional<std::string>& value,
                           const std::optional<std::optional<std::string>>& refusal) {
@@ -144,7 +152,8 @@ DisplaySurroundings ProcessSurroundings()
             Variable("DISPLAY"),
             HasPlugin,
             [] { return WaylandCompositor::Get().refusal; },
-            X11Refusal};
+            X11Refusal,
+            [] { return WaylandCompositor::Get().hasSeat; }};
 }
 
 }  // namespace toolkit

@@ -24,6 +24,9 @@ struct DisplaySurroundings {
     // Whether the display server takes a connection; a reason when not.
     std::function<std::optional<std::string>()> waylandRefusal;
     std::function<std::optional<std::string>()> x11Refusal;
+    // Whether the Wayland compositor offers a seat (asked only where the
+    // choice is Wayland).
+    std::function<bool()> waylandSeat;
 };
 
 struct DisplayChoice {
@@ -32,8 +35,20 @@ struct DisplayChoice {
     std::string platforms;
     // Empty when some platform can work; else the one line to print.
     std::string failure;
-    bool wayland() const { return platforms.rfind("wayland", 0) == 0; }
+    // Qt's Wayland text input reads the seat's keyboard, and crashes where
+    // the compositor has no seat: there the compose input must serve (unless
+    // the user chose another input method).
+    bool composeInput = false;
+    // Whether Qt starts on Wayland: the first of platforms.
+    bool wayland() const;
 };
+
+// The platform an entry of QT_QPA_PLATFORM names as Qt reads it: the name
+// before its options, in lower case ("XCB:nomitshm" names "xcb").
+std::string PlatformName(const std::string& entry);
+// Whether a platform's name is one of Qt's Wayland platforms ("wayland",
+// "wayland-egl").
+bool IsWaylandPlatform(const std::string& name);
 
 DisplayChoice ChooseDisplay(const DisplaySurroundings& surroundings);
 

@@ -2,7 +2,6 @@
 #include "toolkit/DisplayChoice.h"
 #include "toolkit/ExecutablePath.h"
 #include "toolkit/ShippedFiles.h"
-#include "toolkit/WaylandProbe.h"
 #include "wizard/SetupProgram.h"
 
 #include <QApplication>
@@ -22,10 +21,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", display.platforms.c_str());
-    // Qt's Wayland text input reads the seat's keyboard, and crashes where
-    // the compositor has no seat; the compose input serves there.
-    if (display.wayland() && !toolkit::WaylandCompositor::Get().hasSeat && qEnvironmentVariableIsEmpty("QT_IM_MODULE"))
-        qputenv("QT_IM_MODULE", "compose");
+    if (display.composeInput && qEnvironmentVariableIsEmpty("QT_IM_MODULE")) qputenv("QT_IM_MODULE", "compose");
     // A locale with no compose table (an unknown name) leaves dead keys
     // uncomposed, and Qt's warning about it would be the only text on the
     // terminal.
