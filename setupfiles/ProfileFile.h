@@ -1,5 +1,8 @@
 #pragma once
 
+// ProfileFile: a profile file by path, and ReadProfileString, each lookup
+// seeing the file as it is at that moment.
+
 #include "setupfiles/ProfileParser.h"
 #include "setupfiles/RegularFile.h"
 

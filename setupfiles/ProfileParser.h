@@ -1,5 +1,8 @@
 #pragma once
 
+// ProfileParser: INI text parsed as the Windows profile service reads it,
+// with an observer that hears what became of each line, and why.
+
 #include <functional>
 #include <memory>
 #include <optional>

@@ -1,5 +1,8 @@
 #pragma once
 
+// ExecutablePath: the program's own file however it was started (through the
+// dynamic loader too), its folder, and the title made from its name.
+
 #include <QString>
 
 #include <string>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Form: TForm, the modal page contract: creation and activation handlers
+// (their errors in the error box), the modal showing, and the keys.
+
 #include <QDialog>
 #include <QList>
 #include <QPointer>

@@ -1,5 +1,8 @@
 #pragma once
 
+// LayoutUnits: pixel layout at 96 pixels per inch, and stand-in font faces
+// for the ones the forms name.
+
 class QWidget;
 
 namespace toolkit {

@@ -1,5 +1,8 @@
 #pragma once
 
+// MessageBoxes: every message box, behind one seam that tests script; the
+// caller gives the caption.
+
 #include <QList>
 #include <QString>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// Module InfoForm: TInstallationInformationForm, the information page, which
+// shows text.dat.
+
 #include "toolkit/Form.h"
 
 #include <QPointer>

@@ -1,5 +1,8 @@
 #pragma once
 
+// Module StationAdminSelection: TInstallationTypeSelectionForm, the
+// installation type page (station or administration software).
+
 #include "toolkit/Form.h"
 
 #include <QPointer>

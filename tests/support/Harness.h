@@ -1,5 +1,8 @@
 #pragma once
 
+// The tests' harness: a program's folder, scripted answers to the message
+// boxes, and a user acting on the real modal pages as they come up.
+
 #include "toolkit/MessageBoxes.h"
 
 #include <QList>

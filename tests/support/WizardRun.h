@@ -1,5 +1,8 @@
 #pragma once
 
+// One run of the wizard in the test's own process, and the example data
+// files of a typical run.
+
 #include "tests/support/Harness.h"
 #include "toolkit/Application.h"
 
