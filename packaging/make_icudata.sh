@@ -8,6 +8,9 @@
 # usage: make_icudata.sh KEEP_LIST OUT_DIR [SOURCE_LIBICUDATA]
 #   SOURCE_LIBICUDATA: default /usr/lib/x86_64-linux-gnu/libicudata.so.72
 #   (any libicudata.so.NN: the version NN is read from its soname).
+#        make_icudata.sh --list LIBICUDATA
+#   prints the items of the package inside a libicudata.so.NN, one a line as
+#   `icupkg -l` prints them (the shipped folder's checks read it so).
 # Leaves in OUT_DIR:
 #   libicudata.so.NN    soname libicudata.so.NN, exports icudtNN_dat (the
 #                       one symbol libicuuc.so.NN takes from it)
@@ -15,17 +18,19 @@
 #   full/icudtNNl.dat   Debian's whole package, taken out of the .so
 set -euo pipefail
 export PATH="$PATH:/usr/sbin"   # Debian puts icupkg and genccode there
-keep=$(realpath "$1")
-out=$(realpath -m "$2")
-so=$(realpath "${3:-/usr/lib/x86_64-linux-gnu/libicudata.so.72}")
+if [[ ${1:-} == --list ]]; then
+  [[ $# == 2 ]] || { echo "usage: make_icudata.sh --list LIBICUDATA" >&2; exit 2; }
+  so=$(realpath "$2")
+else
+  keep=$(realpath "$1")
+  out=$(realpath -m "$2")
+  so=$(realpath "${3:-/usr/lib/x86_64-linux-gnu/libicudata.so.72}")
+fi
 soname=$(readelf -d "$so" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
 [[ $soname =~ ^libicudata\.so\.([0-9]+)$ ]] || { echo "make_icudata: $so: soname '$soname'" >&2; exit 1; }
 v=${BASH_REMATCH[1]}
 entry=icudt${v}          # genccode appends _dat: the symbol icudtNN_dat
 pkg=icudt${v}l           # the package name: l = little endian, ASCII
-mkdir -p "$out/full"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # 1. Debian ships no .dat file: the package is the bytes of the icudtNN_dat
 #    symbol in libicudata.so.NN (for 72.1-3+deb12u1 byte for byte upstream's
@@ -39,6 +44,15 @@ extract_package() {  # LIBRARY OUTPUT
   dd if="$1" of="$2" bs=64K iflag=skip_bytes,count_bytes status=none \
      skip=$(( 16#$sec_off + 16#$sym_addr - 16#$sec_addr )) count=$(( 16#$sym_size ))
 }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+if [[ ${1:-} == --list ]]; then
+  extract_package "$so" "$work/$pkg.dat"
+  icupkg -l "$work/$pkg.dat"
+  exit
+fi
+mkdir -p "$out/full"
 extract_package "$so" "$out/full/$pkg.dat"
 icupkg -l "$out/full/$pkg.dat" > "$work/full.txt"   # fails unless it is a package
 

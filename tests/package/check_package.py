@@ -13,18 +13,14 @@ import subprocess
 import sys
 import tempfile
 
-PACKAGING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging")
+from tests.package.packaging_lists import listed
+
+MAKE_ICUDATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "make_icudata.sh")
 ARCHIVE_BUDGET = 10_000_000  # bytes
 FOLDER_BUDGET = 40_000_000
 # Locales whose languages ICU has data for, and some it has not: the wizard
 # asks ICU for none of them.
 LOCALES = ("en_US.UTF-8", "C", "C.UTF-8", "tr_TR.UTF-8", "ja_JP.UTF-8", "ar_EG.UTF-8", "xx_YY.FOO")
-
-
-def listed(name):
-    """The first word of each line of a packaging list."""
-    with open(os.path.join(PACKAGING, name)) as lines:
-        return [line.split()[0] for line in lines if line.strip() and not line.startswith("#")]
 
 
 def files_by_size(folder):
@@ -69,24 +65,10 @@ def libraries(folder):
 
 
 def icu_package(library):
-    """The items of the ICU data package inside libicudata.so.NN, as icupkg
-    lists them: the package is the bytes of its icudtNN_dat symbol."""
-    symbols = subprocess.run(["nm", "-D", "-S", "--defined-only", library], capture_output=True, text=True,
-                             check=True).stdout
-    address, size = next((int(f[0], 16), int(f[1], 16)) for f in (line.split() for line in symbols.splitlines())
-                         if len(f) == 4 and re.fullmatch(r"icudt\d+_dat", f[3]))
-    sections = subprocess.run(["readelf", "-SW", library], capture_output=True, text=True, check=True).stdout
-    section = next(re.sub(r"^\s*\[\s*\d+\]", "", line).split() for line in sections.splitlines()
-                   if re.search(r"\]\s+\.rodata\s", line))
-    offset = int(section[3], 16) + address - int(section[2], 16)
-    with open(library, "rb") as whole:
-        whole.seek(offset)
-        package = whole.read(size)
-    with tempfile.TemporaryDirectory() as work:
-        path = os.path.join(work, "package.dat")
-        with open(path, "wb") as out:
-            out.write(package)
-        items = subprocess.run(["/usr/sbin/icupkg", "-l", path], capture_output=True, text=True, check=True).stdout
+    """The items of the ICU data package inside libicudata.so.NN, as
+    packaging/make_icudata.sh takes it apart."""
+    items = subprocess.run(["bash", MAKE_ICUDATA, "--list", library], capture_output=True, text=True,
+                           check=True).stdout
     return sorted(item for item in items.split() if item)
 
 
