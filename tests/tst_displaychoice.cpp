@@ -26,6 +26,8 @@ private slots:
     void choice_data();
     void choice();
     void eachServerIsAskedOnce();
+    void titleBarsOfTheCompositor_data();
+    void titleBarsOfTheCompositor();
 };
 
 void TestDisplayChoice::choice_data()
@@ -158,7 +160,7 @@ void TestDisplayChoice::choice()
         [&]() -> std::optional<std::string> { return x11Takes ? std::nullopt : std::optional("refused"); },
         [&] {
             ++seatAsked;
-            return seat;
+            return DisplaySurroundings::WaylandOffers{seat, false};
         }};
     const toolkit::DisplayChoice choice = ChooseDisplay(surroundings);
     QCOMPARE(QString::fromStdString(choice.platforms), platforms);
@@ -169,6 +171,33 @@ void TestDisplayChoice::choice()
         QVERIFY2(choice.failure.empty(), choice.failure.c_str());
     else
         QVERIFY2(QString::fromStdString(choice.failure).contains(failure), choice.failure.c_str());
+}
+
+void TestDisplayChoice::titleBarsOfTheCompositor_data()
+{
+    QTest::addColumn<QString>("qpaPlatform");
+    QTest::addColumn<bool>("titleBars");  // the compositor offers to draw them
+    QTest::addColumn<bool>("compositorTitleBars");
+    QTest::newRow("KWin or sway") << "unset" << true << true;
+    QTest::newRow("GNOME or weston: Qt draws them") << "unset" << false << false;
+    QTest::newRow("X11 asked for, KWin there") << "xcb" << true << false;
+}
+
+void TestDisplayChoice::titleBarsOfTheCompositor()
+{
+    QFETCH(QString, qpaPlatform);
+    QFETCH(bool, titleBars);
+    QFETCH(bool, compositorTitleBars);
+    const DisplaySurroundings surroundings{Variable(qpaPlatform),
+                                           std::string("wayland-0"),
+                                           std::string(":0"),
+                                           [](const std::string&) { return true; },
+                                           [] { return std::optional<std::string>(); },
+                                           [] { return std::optional<std::string>(); },
+                                           [&] {
+                                               return DisplaySurroundings::WaylandOffers{true, titleBars};
+                                           }};
+    QCOMPARE(ChooseDisplay(surroundings).compositorTitleBars, compositorTitleBars);
 }
 
 void TestDisplayChoice::eachServerIsAskedOnce()
@@ -186,7 +215,7 @@ void TestDisplayChoice::eachServerIsAskedOnce()
                                                ++x11Asked;
                                                return std::nullopt;
                                            },
-                                           [] { return true; }};
+                                           [] { return DisplaySurroundings::WaylandOffers{}; }};
     QCOMPARE(QString::fromStdString(ChooseDisplay(surroundings).platforms), QStringLiteral("xcb"));
     QCOMPARE(waylandAsked, 1);
     QCOMPARE(x11Asked, 1);

@@ -13,8 +13,13 @@ DesktopKind CurrentDesktop()
         const QString platform = QGuiApplication::platformName();
         if (platform == QLatin1String("xcb"))
             return X11WindowManager::Get().runs ? DesktopKind::X11WithManager : DesktopKind::X11WithoutManager;
-        if (platform.startsWith(QLatin1String("wayland")))
-            return WaylandCompositor::Get().hasSeat ? DesktopKind::Wayland : DesktopKind::WaylandWithoutSeat;
+        if (platform.startsWith(QLatin1String("wayland"))) {
+            if (!WaylandCompositor::Get().hasSeat) return DesktopKind::WaylandWithoutSeat;
+            // No protocol tells how a compositor focuses; sway names its
+            // socket to every program of its session.
+            return qEnvironmentVariableIsEmpty("SWAYSOCK") ? DesktopKind::Wayland
+                                                           : DesktopKind::WaylandNoFocusOverFullScreen;
+        }
         return DesktopKind::Other;
     }();
     return kind;

@@ -10,6 +10,9 @@ enum class DesktopKind {
     X11WithoutManager,  // a kiosk's bare X session: nobody does
     Wayland,  // the compositor places windows; clients cannot
     WaylandWithoutSeat,  // a headless compositor: it activates no window
+    // sway: a window opened over a full-screen one never takes the keyboard
+    // (and asking for it only marks the window urgent).
+    WaylandNoFocusOverFullScreen,
     Other,  // offscreen and the like
 };
 

@@ -86,7 +86,11 @@ DisplayChoice ChooseDisplay(const DisplaySurroundings& surroundings)
     DisplayChoice choice;
     for (const std::string& entry : usable) choice.platforms += (choice.platforms.empty() ? "" : ";") + entry;
     if (!usable.empty()) {
-        choice.composeInput = choice.wayland() && !surroundings.waylandSeat();
+        if (choice.wayland()) {
+            const DisplaySurroundings::WaylandOffers offers = surroundings.waylandOffers();
+            choice.composeInput = !offers.seat;
+            choice.compositorTitleBars = offers.titleBars;
+        }
         return choice;
     }
 
@@ -153,7 +157,10 @@ DisplaySurroundings ProcessSurroundings()
             HasPlugin,
             [] { return WaylandCompositor::Get().refusal; },
             X11Refusal,
-            [] { return WaylandCompositor::Get().hasSeat; }};
+            [] {
+                const WaylandCompositor& compositor = WaylandCompositor::Get();
+                return DisplaySurroundings::WaylandOffers{compositor.hasSeat, compositor.drawsTitleBars};
+            }};
 }
 
 }  // namespace toolkit

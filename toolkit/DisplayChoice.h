@@ -24,9 +24,13 @@ struct DisplaySurroundings {
     // Whether the display server takes a connection; a reason when not.
     std::function<std::optional<std::string>()> waylandRefusal;
     std::function<std::optional<std::string>()> x11Refusal;
-    // Whether the Wayland compositor offers a seat (asked only where the
-    // choice is Wayland).
-    std::function<bool()> waylandSeat;
+    // What the Wayland compositor offers (asked only where the choice is
+    // Wayland).
+    struct WaylandOffers {
+        bool seat = true;  // keyboards and pointers
+        bool titleBars = false;  // it draws windows' title bars itself
+    };
+    std::function<WaylandOffers()> waylandOffers;
 };
 
 struct DisplayChoice {
@@ -39,6 +43,10 @@ struct DisplayChoice {
     // the compositor has no seat: there the compose input must serve (unless
     // the user chose another input method).
     bool composeInput = false;
+    // The compositor draws the title bars: Qt need not, and so need not
+    // start the machine's GL driver (Qt 6.4 draws them only with its EGL
+    // buffer integration loaded).
+    bool compositorTitleBars = false;
     // Whether Qt starts on Wayland: the first of platforms.
     bool wayland() const;
 };

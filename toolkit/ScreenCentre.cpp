@@ -108,7 +108,9 @@ private:
 void KeepCentredOnScreen(QWidget* window)
 {
     const DesktopKind desktop = CurrentDesktop();
-    if (desktop == DesktopKind::Wayland || desktop == DesktopKind::WaylandWithoutSeat) return;
+    if (desktop == DesktopKind::Wayland || desktop == DesktopKind::WaylandWithoutSeat
+        || desktop == DesktopKind::WaylandNoFocusOverFullScreen)
+        return;
     if (!window->findChild<QObject*>(QLatin1String(Centring::kName), Qt::FindDirectChildrenOnly)) new Centring(window);
 }
 

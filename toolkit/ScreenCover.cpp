@@ -16,6 +16,10 @@ void CoverTheScreen(QWidget* window)
         if (const QScreen* screen = QGuiApplication::primaryScreen()) window->setGeometry(screen->geometry());
         break;
     case DesktopKind::WaylandWithoutSeat:
+    case DesktopKind::WaylandNoFocusOverFullScreen:
+        // Where a full-screen window would keep the pages from the keyboard
+        // (or, without a seat, stay above them), the background fills the
+        // screen but for the compositor's panels.
         window->setWindowState(Qt::WindowMaximized);
         return;
     default:

@@ -68,8 +68,10 @@ WaylandCompositor Ask()
         return compositor;
     }
     static const RegistryListener listener = {[](void* data, wl_proxy*, uint32_t, const char* interface, uint32_t) {
-                                                  if (std::strcmp(interface, "wl_seat") == 0)
-                                                      static_cast<WaylandCompositor*>(data)->hasSeat = true;
+                                                  auto* offers = static_cast<WaylandCompositor*>(data);
+                                                  if (std::strcmp(interface, "wl_seat") == 0) offers->hasSeat = true;
+                                                  if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
+                                                      offers->drawsTitleBars = true;
                                               },
                                               [](void*, wl_proxy*, uint32_t) {}};
     if (wl_proxy* registry = marshal(display, kGetRegistry, registryInterface, nullptr)) {

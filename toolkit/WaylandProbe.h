@@ -16,6 +16,8 @@ struct WaylandCompositor {
     // A seat: keyboards and pointers, and so windows that can become active.
     // A compositor without one (a headless one) never activates a window.
     bool hasSeat = false;
+    // Server-side title bars (xdg-decoration): KWin and sway draw them.
+    bool drawsTitleBars = false;
 
     static const WaylandCompositor& Get();
 };

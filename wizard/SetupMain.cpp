@@ -22,6 +22,8 @@ int main(int argc, char* argv[])
     }
     qputenv("QT_QPA_PLATFORM", display.platforms.c_str());
     if (display.composeInput && qEnvironmentVariableIsEmpty("QT_IM_MODULE")) qputenv("QT_IM_MODULE", "compose");
+    if (display.compositorTitleBars && qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
     // A locale with no compose table (an unknown name) leaves dead keys
     // uncomposed, and Qt's warning about it would be the only text on the
     // terminal.
