@@ -49,8 +49,9 @@ class KwinDesktop(WaylandDesktop):
         self.input_client = os.environ.get("SETUP_KWIN_FAKE_INPUT")
         # Not "minimize": Qt 6.4 cannot tell KWin that a page is modal, so
         # activating the taskbar entry activates the background, not the page.
-        self.abilities = frozenset({"wayland", "focus", "windows", "geometry", "taskbar", "centres", "pictures", "close",
-                                    "scale"} | ({"keys", "clicks"} if self.input_client else set()))
+        self.abilities = frozenset({"wayland", "server decorations", "focus", "windows", "geometry", "taskbar",
+                                    "centres", "pictures", "close", "scale"}
+                                   | ({"keys", "clicks"} if self.input_client else set()))
 
     def _command(self):
         # Debian's kwin_wayland carries a file capability that a sandbox

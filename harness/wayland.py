@@ -23,6 +23,8 @@ class WaylandDesktop(Desktop):
     compositor_name = None
     bus_names = ()
     extents_on_screen = False
+    # A compositor that names its socket itself (wayland-0, wayland-1, ...).
+    names_its_socket = False
 
     def __init__(self, name, screen=(1024, 768), scale=1):
         super().__init__(name, screen, scale)
@@ -39,8 +41,7 @@ class WaylandDesktop(Desktop):
         with open(self.log_path, "wb") as log:
             self.compositor = self.spawn(self._command(), env=self.compositor_env(), stdout=log,
                                          stderr=subprocess.STDOUT)
-        path = os.path.join(self.env["XDG_RUNTIME_DIR"], self.socket_name)
-        self._wait(f"{self.compositor_name} to take connections", lambda: accepts(path))
+        self._wait(f"{self.compositor_name} to take connections", self._takes_connections)
         if self.bus_names:
             self.bus = SessionBus(self.env["DBUS_SESSION_BUS_ADDRESS"])
             for name in self.bus_names:
@@ -49,6 +50,16 @@ class WaylandDesktop(Desktop):
 
     def _command(self):
         raise NotImplementedError
+
+    def _takes_connections(self):
+        runtime = self.env["XDG_RUNTIME_DIR"]
+        if not self.names_its_socket:
+            return accepts(os.path.join(runtime, self.socket_name))
+        for name in sorted(os.listdir(runtime)):
+            if name.startswith("wayland-") and not name.endswith(".lock") and accepts(os.path.join(runtime, name)):
+                self.socket_name = self.env["WAYLAND_DISPLAY"] = name
+                return True
+        return False
 
     def _ready(self):
         """What the compositor still needs once its socket and names are up."""

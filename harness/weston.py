@@ -78,3 +78,41 @@ class WestonDesktop(WaylandDesktop):
             found.append(Window(label.group(1) or "", (x1, y1, x2 - x1, y2 - y1), (cx1, cy1, cx2 - cx1, cy2 - cy1),
                                 fullscreen=layer == FULLSCREEN_LAYER, handle=label.group(2)))
         return found
+
+
+class WestonSessionDesktop(WestonDesktop):
+    """weston as a session runs it, with a seat: its X11 backend, nested in
+    a window on a virtual X server of its own, whose keyboard and pointer
+    are weston's. Keys and clicks go in as X input (XTEST) to that window."""
+
+    abilities = frozenset({"wayland", "keys", "clicks", "focus", "windows", "pictures"})
+
+    def _start_display(self):
+        from harness.x11 import X11Desktop
+        self.x_server = X11Desktop(f"{self.name}-host", screen=self.screen)
+        self.x_server.__enter__()
+        super()._start_display()
+        # The pointer in weston's window, so that the X server's keys go there.
+        subprocess.run(["xdotool", "mousemove", "1", "1"], env=self.x_server.env, check=True)
+
+    def _command(self):
+        width, height = self.screen
+        command = ["weston", "--backend=x11-backend.so", "--use-pixman", "--debug", "--no-config",
+                   f"--socket={self.socket_name}", f"--width={width}", f"--height={height}"]
+        return command + ([f"--scale={self.scale}"] if self.scale != 1 else [])
+
+    def compositor_env(self):
+        env = super().compositor_env()
+        env["DISPLAY"] = self.x_server.env["DISPLAY"]
+        return env
+
+    def key(self, *keys):
+        self.x_server.key(*keys)
+
+    def click_at(self, x, y):
+        self.x_server.click_at(x, y)
+
+    def close(self):
+        super().close()
+        if getattr(self, "x_server", None) is not None:
+            self.x_server.close()

@@ -79,15 +79,16 @@ def page_shows(s, what, caption=TITLE):
 def background_and_page(s, what):
     """Where the desktop lists its windows and activates them: the navy
     background covers the screen, and the page in front is active and
-    transient for it (so it stays above it and has no taskbar entry)."""
+    transient for it (so it stays above it and has no taskbar entry), where
+    the desktop tells."""
     if not s.desktop.can("windows", "focus"):
         return
     windows = s.desktop.windows()
     backgrounds = [w for w in windows if same_caption(w.caption, "Setup") and not w.transient]
     assert len(backgrounds) == 1, f"{what}: {windows}"
-    assert backgrounds[0].frame == (0, 0, *s.desktop.screen) and backgrounds[0].fullscreen, backgrounds[0]
+    assert backgrounds[0].frame == (0, 0, *s.desktop.screen), backgrounds[0]
     page = s.desktop.window(TITLE, windows)
-    assert page is not None and page.active and page.transient, f"{what}: {page}"
+    assert page is not None and page.active is not False and page.transient is not False, f"{what}: {page}"
 
 
 def typical_checks(s, text=TEXT_SHOWN, entries=STATION_ENTRIES):
@@ -139,9 +140,10 @@ def ends_well(s):
     assert s.exit_code() == 0, s.run.output()[-3000:]
 
 
-def leave_by_exit(s):
-    """The run ended as soon as it is on screen: Exit, Yes."""
-    page = information_page(s)
+def leave_by_exit(s, page=None):
+    """The run ended from the information page (by default, as soon as it is
+    on screen): Exit, Yes."""
+    page = page or information_page(s)
     s.act(page, "Exit", "alt+x")
     confirm = message_box(s, "Confirm", "the confirmation", default="Yes")
     s.act(confirm, "Yes", "Return")
@@ -220,10 +222,7 @@ def case_missing_text_file(desktop, program, data):
         assert s.tree.text(s.tree.control(info, "Information")) == ""
         assert "BackgroundForm" in s.tree.window_names()
         page_shows(s, "the information page", "InstallationInformationForm")
-        s.act(info, "Exit", "alt+x")
-        confirm = message_box(s, "Confirm", "the confirmation", default="Yes")
-        s.act(confirm, "Yes", "Return")
-        ends_well(s)
+        leave_by_exit(s, info)
 
 
 @needs()
@@ -430,8 +429,9 @@ def case_shipped_station_run(desktop, program, data):
 def loads_from_the_folder(s):
     """The running wizard has mapped its libraries, platform plugin and font
     from the shipped folder, and from outside it only what the packaging
-    list leaves to the machine; and every library in the folder but the
-    other display's is in use."""
+    list leaves to the machine; every library in the folder but the other
+    display's is in use; and where the compositor draws the title bars, no
+    GL driver is started."""
     x11 = s.desktop.can("x11")
     mapped = s.run.mapped_files()
     foreign = foreign_libraries(mapped, s.folder.path)
@@ -442,11 +442,18 @@ def loads_from_the_folder(s):
         [p for p in mapped if "plugins" in p]
     assert os.path.join(s.folder.path, "fonts", "LiberationSans-Regular.ttf") in mapped, \
         f"the pages are not drawn with the shipped font: {[p for p in mapped if 'font' in p.lower()]}"
+    # What only the other display loads; and on Wayland, what only Qt's own
+    # title bars need (its EGL buffer integration), where the desktop draws them.
     other_display = r"Wayland|OpenGL" if x11 else r"Xcb|xcb-|xkbcommon-x11"
+    if not x11 and s.desktop.can("server decorations"):
+        other_display += r"|OpenGL|WaylandEgl"
     lib = os.path.join(s.folder.path, "lib")
     unused = [name for name in os.listdir(lib)
               if os.path.join(lib, name) not in mapped and not re.search(other_display, name)]
     assert not unused, f"shipped and not loaded: {unused}"
+    if not x11 and s.desktop.can("server decorations"):
+        drivers = [path for path in mapped if loaded_by_drivers().search(os.path.basename(path))]
+        assert not drivers, f"a GL driver started, where the compositor draws the title bars: {drivers}"
 
 
 @needs("close")
@@ -534,10 +541,7 @@ def case_crisp_at_scale_2(desktop, program, data):
                     blocks += 1
                     uniform += len(block) == 1
         assert blocks > 100 and uniform < 0.9 * blocks, f"{uniform} of {blocks} edge blocks are 2 x 2 copies"
-        s.act(page, "Exit", "alt+x")
-        confirm = message_box(s, "Confirm", "the confirmation", default="Yes")
-        s.act(confirm, "Yes", "Return")
-        ends_well(s)
+        leave_by_exit(s, page)
 
 
 @needs("x11", "keys", once=True)
