@@ -2,6 +2,7 @@
 
 #include "toolkit/CentredPlacement.h"
 #include "toolkit/DesktopKind.h"
+#include "toolkit/WaylandDialogs.h"
 #include "toolkit/X11WindowManager.h"
 
 #include <QAbstractNativeEventFilter>
@@ -109,8 +110,12 @@ void KeepCentredOnScreen(QWidget* window)
 {
     const DesktopKind desktop = CurrentDesktop();
     if (desktop == DesktopKind::Wayland || desktop == DesktopKind::WaylandWithoutSeat
-        || desktop == DesktopKind::WaylandNoFocusOverFullScreen)
+        || desktop == DesktopKind::WaylandNoFocusOverFullScreen) {
+        // The compositor places every window: GNOME's centres a dialog it
+        // knows as modal on its parent.
+        KeepModalOnWayland(window);
         return;
+    }
     if (!window->findChild<QObject*>(QLatin1String(Centring::kName), Qt::FindDirectChildrenOnly)) new Centring(window);
 }
 

@@ -3,7 +3,8 @@
 // Windows centred on the screen as a person sees them: the frame the window
 // manager draws is counted, though it is known only once the window is on
 // screen (toolkit/CentredPlacement.h says how and when). On Wayland the
-// compositor places every window, and nothing here moves one.
+// compositor places every window, and nothing here moves one: it is told
+// which windows are modal dialogs (toolkit/WaylandDialogs.h).
 
 class QWidget;
 

@@ -1,47 +1,23 @@
 #include "toolkit/WaylandProbe.h"
 
+#include "toolkit/WaylandClientLibrary.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 
 namespace toolkit {
 namespace {
 
-// The few calls of libwayland-client the question needs, as the library
-// exports them (wayland-client-core.h); the protocol's own wrappers are
-// inline functions over these.
-struct wl_proxy;
-struct RegistryListener {
-    void (*global)(void* data, wl_proxy* registry, uint32_t name, const char* interface, uint32_t version);
-    void (*globalRemove)(void* data, wl_proxy* registry, uint32_t name);
-};
-constexpr uint32_t kGetRegistry = 1;  // wl_display.get_registry
-
-class Library {
-public:
-    Library() : handle_(dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL)) {}
-    ~Library()
-    {
-        if (handle_) dlclose(handle_);
-    }
-    Library(const Library&) = delete;
-    Library& operator=(const Library&) = delete;
-
-    template <class Function> Function* Get(const char* name) const
-    {
-        return handle_ ? reinterpret_cast<Function*>(dlsym(handle_, name)) : nullptr;
-    }
-
-private:
-    void* handle_;
-};
+using wayland::kGetRegistry;
+using wayland::RegistryListener;
+using wayland::wl_proxy;
 
 WaylandCompositor Ask()
 {
     WaylandCompositor compositor;
-    const Library library;
+    const wayland::ClientLibrary library;
     const auto connect = library.Get<wl_proxy*(const char*)>("wl_display_connect");
     const auto disconnect = library.Get<void(wl_proxy*)>("wl_display_disconnect");
     const auto roundtrip = library.Get<int(wl_proxy*)>("wl_display_roundtrip");

@@ -1,0 +1,201 @@
+#include "toolkit/WaylandDialogs.h"
+
+#include "toolkit/WaylandClientLibrary.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <cstring>
+
+namespace toolkit {
+namespace {
+
+using wayland::Interface;
+using wayland::Message;
+using wayland::wl_event_queue;
+using wayland::wl_proxy;
+
+// gtk_shell1 and gtk_surface1 as GNOME's protocol file defines them, every
+// request and event in order (libwayland marshals by position); only
+// get_gtk_surface and set_modal are sent, at version 1.
+const Interface* gNoTypes[6] = {};
+const Interface* gGetGtkSurfaceTypes[2] = {};
+extern const Interface kGtkSurface;
+const Message kShellRequests[] = {{"get_gtk_surface", "no", gGetGtkSurfaceTypes},
+                                  {"set_startup_id", "?s", gNoTypes},
+                                  {"system_bell", "?o", gNoTypes},
+                                  {"notify_launch", "3s", gNoTypes}};
+const Message kShellEvents[] = {{"capabilities", "u", gNoTypes}};
+const Interface kGtkShell = {"gtk_shell1", 1, 4, kShellRequests, 1, kShellEvents};
+const Message kSurfaceRequests[] = {{"set_dbus_properties", "?s?s?s?s?s?s", gNoTypes},
+                                    {"set_modal", "", gNoTypes},
+                                    {"unset_modal", "", gNoTypes},
+                                    {"present", "u", gNoTypes},
+                                    {"request_focus", "3?s", gNoTypes},
+                                    {"release", "4", gNoTypes},
+                                    {"titlebar_gesture", "5uou", gNoTypes}};
+const Message kSurfaceEvents[] = {{"configure", "a", gNoTypes}, {"configure_edges", "2a", gNoTypes}};
+const Interface kGtkSurface = {"gtk_surface1", 1, 7, kSurfaceRequests, 2, kSurfaceEvents};
+constexpr uint32_t kGetGtkSurface = 0;
+constexpr uint32_t kSetModal = 1;
+constexpr uint32_t kSetMaxSize = 7;  // xdg_toplevel, after destroy, set_parent, set_title, ...
+
+constexpr uint32_t kSetMinSize = 8;
+
+// GNOME's shell global, bound once on Qt's own connection: the requests
+// name Qt's surfaces, which exist only there.
+class GtkShell {
+public:
+    static GtkShell& Get()
+    {
+        static GtkShell shell;
+        return shell;
+    }
+
+    // Tells the compositor the size of a fixed-size window as it shows it,
+    // Qt's own title bar and border counted: Qt 6.4 leaves them out of the
+    // size hints, and a compositor that takes the hints at their word
+    // places a smaller window than the one drawn (off centre by half the
+    // title bar on GNOME).
+    void SetFixedSize(void* toplevel, const QSize& framed)
+    {
+        if (!marshal_ || !toplevel) return;
+        marshal_(static_cast<wl_proxy*>(toplevel), kSetMaxSize, framed.width(), framed.height());
+        marshal_(static_cast<wl_proxy*>(toplevel), kSetMinSize, framed.width(), framed.height());
+    }
+
+    // Marks the surface as a modal dialog; false where the compositor has
+    // no gtk_shell1.
+    bool SetModal(void* surface)
+    {
+        if (!shell_ || !surface) return false;
+        wl_proxy* gtkSurface = marshalConstructor_(shell_, kGetGtkSurface, &kGtkSurface, nullptr, surface);
+        if (!gtkSurface) return false;
+        marshal_(gtkSurface, kSetModal);
+        // Client side only: the compositor forgets it with the surface.
+        destroy_(gtkSurface);
+        return true;
+    }
+
+private:
+    GtkShell()
+    {
+        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+        auto* display = native ? static_cast<wl_proxy*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
+        const auto createQueue = library_.Get<wl_event_queue*(wl_proxy*)>("wl_display_create_queue");
+        const auto destroyQueue = library_.Get<void(wl_event_queue*)>("wl_event_queue_destroy");
+        const auto createWrapper = library_.Get<void*(void*)>("wl_proxy_create_wrapper");
+        const auto destroyWrapper = library_.Get<void(void*)>("wl_proxy_wrapper_destroy");
+        const auto setQueue = library_.Get<void(wl_proxy*, wl_event_queue*)>("wl_proxy_set_queue");
+        const auto roundtripQueue = library_.Get<int(wl_proxy*, wl_event_queue*)>("wl_display_roundtrip_queue");
+        const auto addListener = library_.Get<int(wl_proxy*, void (**)(void), void*)>("wl_proxy_add_listener");
+        const auto bind = library_.Get<wl_proxy*(wl_proxy*, uint32_t, const void*, uint32_t, ...)>(
+            "wl_proxy_marshal_constructor_versioned");
+        const auto* registryInterface = library_.Get<const Interface>("wl_registry_interface");
+        const auto* surfaceInterface = library_.Get<const Interface>("wl_surface_interface");
+        marshalConstructor_
+            = library_.Get<wl_proxy*(wl_proxy*, uint32_t, const void*, ...)>("wl_proxy_marshal_constructor");
+        marshal_ = library_.Get<void(wl_proxy*, uint32_t, ...)>("wl_proxy_marshal");
+        destroy_ = library_.Get<void(wl_proxy*)>("wl_proxy_destroy");
+        if (!display || !createQueue || !destroyQueue || !createWrapper || !destroyWrapper || !setQueue
+            || !roundtripQueue || !addListener || !bind || !registryInterface || !surfaceInterface
+            || !marshalConstructor_ || !marshal_ || !destroy_)
+            return;
+        gGetGtkSurfaceTypes[0] = &kGtkSurface;
+        gGetGtkSurfaceTypes[1] = surfaceInterface;
+
+        // The globals are asked on a queue of our own, so that the answer
+        // is ours alone, whatever Qt dispatches meanwhile.
+        wl_event_queue* queue = createQueue(display);
+        auto* wrapper = static_cast<wl_proxy*>(createWrapper(display));
+        setQueue(wrapper, queue);
+        struct Found {
+            uint32_t name = 0;
+        } found;
+        static const wayland::RegistryListener listener
+            = {[](void* data, wl_proxy*, uint32_t name, const char* interface, uint32_t) {
+                   if (std::strcmp(interface, kGtkShell.name) == 0) static_cast<Found*>(data)->name = name;
+               },
+               [](void*, wl_proxy*, uint32_t) {}};
+        if (wl_proxy* registry = marshalConstructor_(wrapper, wayland::kGetRegistry, registryInterface, nullptr)) {
+            addListener(registry, reinterpret_cast<void (**)(void)>(const_cast<wayland::RegistryListener*>(&listener)),
+                        &found);
+            if (roundtripQueue(display, queue) >= 0 && found.name != 0) {
+                shell_ = bind(registry, wayland::kBind, &kGtkShell, 1, found.name, kGtkShell.name, 1u, nullptr);
+                // Its events (and its surfaces') go where Qt dispatches, and
+                // are let pass: nothing here listens.
+                if (shell_) setQueue(shell_, nullptr);
+            }
+            destroy_(registry);
+        }
+        destroyWrapper(wrapper);
+        destroyQueue(queue);
+    }
+
+    wayland::ClientLibrary library_;
+    wl_proxy* (*marshalConstructor_)(wl_proxy*, uint32_t, const void*, ...) = nullptr;
+    void (*marshal_)(wl_proxy*, uint32_t, ...) = nullptr;
+    void (*destroy_)(wl_proxy*) = nullptr;
+    wl_proxy* shell_ = nullptr;
+};
+
+// Tells the compositor once per showing, when the window's first frame is
+// about to be drawn: the compositor knows the window by then, and has not
+// yet placed it (both requests take effect with that frame).
+class ModalOnWayland : public QObject {
+public:
+    static constexpr const char* kName = "toolkit-modal-on-wayland";
+
+    explicit ModalOnWayland(QWidget* window) : QObject(window), widget_(window)
+    {
+        setObjectName(QLatin1String(kName));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == widget_ && event->type() == QEvent::Show && widget_->windowHandle()
+            && window_ != widget_->windowHandle()) {
+            window_ = widget_->windowHandle();
+            window_->installEventFilter(this);
+        } else if (watched == window_) {
+            if (event->type() == QEvent::Hide) unmarked_ = true;
+            if (event->type() == QEvent::Expose && unmarked_ && window_->isExposed()) {
+                unmarked_ = false;
+                Mark();
+            }
+        }
+        return false;
+    }
+
+private:
+    void Mark()
+    {
+        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+        if (!native) return;
+        GtkShell& shell = GtkShell::Get();
+        if (window_->minimumSize() == window_->maximumSize())
+            shell.SetFixedSize(native->nativeResourceForWindow("xdg_toplevel", window_),
+                               window_->frameGeometry().size());
+        shell.SetModal(native->nativeResourceForWindow("surface", window_));
+    }
+
+    QPointer<QWidget> widget_;
+    QPointer<QWindow> window_;
+    bool unmarked_ = true;
+};
+
+}  // namespace
+
+void KeepModalOnWayland(QWidget* window)
+{
+    if (!window->findChild<QObject*>(QLatin1String(ModalOnWayland::kName), Qt::FindDirectChildrenOnly))
+        new ModalOnWayland(window);
+}
+
+}  // namespace toolkit
