@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Start-up to the first page: the shipped folder (its ICU data trimmed), the
 same folder with ICU's whole data, and the build linked to the system's Qt,
-on X11 (openbox) and natively on Wayland (KWin), in one run. The time runs
-from starting the program to the window manager or compositor managing the
-background and the first page, each watched as it happens, not polled.
-Rounds alternate between the programs, so that a slow spell of the machine
-weighs on all alike.
+on X11 (openbox) and natively on Wayland (KWin, sway, GNOME Shell), in one
+run. The time runs from starting the program to the window manager or
+compositor managing the background and the first page, each watched as it
+happens where the desktop reports it (X11's client list, a KWin script,
+sway's window events), else polled (GNOME Shell's window actors, a D-Bus
+call a millisecond). Rounds alternate between the programs, so that a slow
+spell of the machine weighs on all alike.
 
 usage (from the top of the tree):
   python3 -m bench.bench_startup SHIPPED_SETUP SYSTEM_SETUP EXAMPLE_DIR [ROUNDS]
@@ -24,6 +26,7 @@ from harness.kwin_wayland import KwinScript
 from harness.registry import make_desktop
 
 WATCH_KWIN = "workspace.clientAdded.connect(function (window) { print(TOKEN + window.caption); });"
+DESKTOPS = {"openbox": "X11 (openbox)", "kwin_wayland": "KWin", "sway": "sway", "gnome_shell": "GNOME Shell"}
 
 
 def started(program, folder, desktop):
@@ -31,32 +34,13 @@ def started(program, folder, desktop):
                             stderr=subprocess.DEVNULL)
 
 
-def x11_first_page(desktop, program, folder):
-    """Through a watch of the window manager's client list."""
-    spy = subprocess.Popen(["xprop", "-spy", "-root", "_NET_CLIENT_LIST"], env=desktop.env,
-                           stdout=subprocess.PIPE, text=True)
-    spy.stdout.readline()  # the list as it is before the start
+def timed(desktop, program, folder, before, shown):
+    """Seconds from the start to shown() holding; before() runs first."""
+    before()
     start = time.monotonic()
     setup = started(program, folder, desktop)
     try:
-        for line in spy.stdout:
-            if line.count("0x") >= 2:  # the background and the first page
-                return time.monotonic() - start
-        raise RuntimeError("the window manager stopped reporting")
-    finally:
-        setup.kill()
-        setup.wait()
-        spy.kill()
-        spy.wait()
-
-
-def kwin_first_page(desktop, token, program, folder):
-    """Through a script in KWin that says each window it takes on."""
-    before = desktop.log().count(token)
-    start = time.monotonic()
-    setup = started(program, folder, desktop)
-    try:
-        while desktop.log().count(token) < before + 2:  # the background and the first page
+        while not shown():
             if setup.poll() is not None:
                 raise RuntimeError(f"{program} ended with {setup.returncode}")
             time.sleep(0.001)
@@ -66,7 +50,57 @@ def kwin_first_page(desktop, token, program, folder):
         setup.wait()
 
 
-def measure(desktop, first_page, folders, rounds):
+def streamed(desktop, program, folder, command, counts):
+    """Through a command that prints a line as the desktop takes on a window:
+    done when counts(line) says the background and the first page are in."""
+    spy = subprocess.Popen(command, env=desktop.env, stdout=subprocess.PIPE, text=True)
+    try:
+        seen = [0]
+
+        def shown():
+            line = spy.stdout.readline()
+            if not line:
+                raise RuntimeError("the desktop stopped reporting")
+            seen[0] = counts(line, seen[0])
+            return seen[0] >= 2
+        return timed(desktop, program, folder, lambda: None, shown)
+    finally:
+        spy.kill()
+        spy.wait()
+
+
+def first_page_on(desktop):
+    """A function of (program, folder) giving the start-up time there."""
+    if desktop.name == "openbox":
+        def x11(program, folder):
+            command = ["xprop", "-spy", "-root", "_NET_CLIENT_LIST"]
+            # The list as it is before the start comes first, and is passed over.
+            return streamed(desktop, program, folder, command,
+                            lambda line, seen: line.count("0x") if "window id" in line else seen)
+        return x11
+    if desktop.name == "kwin_wayland":
+        token = KwinScript(desktop).start(WATCH_KWIN)
+
+        def kwin(program, folder):
+            count = [0]
+            return timed(desktop, program, folder, lambda: count.__setitem__(0, desktop.log().count(token)),
+                         lambda: desktop.log().count(token) >= count[0] + 2)
+        return kwin
+    if desktop.name == "sway":
+        def sway(program, folder):
+            command = ["swaymsg", "-s", desktop.env["SWAYSOCK"], "-t", "subscribe", "-m", '["window"]']
+            return streamed(desktop, program, folder, command,
+                            lambda line, seen: seen + ('"change": "new"' in line))
+        return sway
+    if desktop.name == "gnome_shell":
+        def gnome(program, folder):
+            return timed(desktop, program, folder, lambda: None,
+                         lambda: (desktop.eval("global.get_window_actors().length") or 0) >= 2)
+        return gnome
+    raise ValueError(desktop.name)
+
+
+def measure(first_page, folders, rounds):
     times = {name: [] for name in folders}
     for name, folder in folders.items():  # a first start of each warms the file cache
         first_page(os.path.join(folder, "Setup"), folder)
@@ -105,21 +139,17 @@ def main():
     work = tempfile.mkdtemp(prefix="bench-startup-")
     try:
         folders = prepare(work, shipped, system, data)
-        with make_desktop("openbox") as desktop:
-            x11 = measure(desktop, lambda program, folder: x11_first_page(desktop, program, folder), folders, rounds)
-        with make_desktop("kwin_wayland") as desktop:
-            token = KwinScript(desktop).start(WATCH_KWIN)
-            wayland = measure(desktop, lambda program, folder: kwin_first_page(desktop, token, program, folder),
-                              folders, rounds)
+        figures = {}
+        for name in DESKTOPS:
+            with make_desktop(name) as desktop:
+                figures[name] = measure(first_page_on(desktop), folders, rounds)
         print(f"start-up to the first page, median of {rounds} rounds, ms:")
-        print(f"  {'':24}{'X11 (openbox)':>16}{'Wayland (KWin)':>16}")
+        print(f"  {'':24}" + "".join(f"{label:>16}" for label in DESKTOPS.values()))
         labels = {"shipped": "shipped folder", "untrimmed": "with ICU's whole data", "system": "system Qt build"}
-        for name, label in labels.items():
-            print(f"  {label:24}{x11[name]:16.1f}{wayland[name]:16.1f}")
-        print(f"  {'shipped / untrimmed':24}{x11['shipped'] / x11['untrimmed']:16.2f}"
-              f"{wayland['shipped'] / wayland['untrimmed']:16.2f}")
-        print(f"  {'shipped / system':24}{x11['shipped'] / x11['system']:16.2f}"
-              f"{wayland['shipped'] / wayland['system']:16.2f}")
+        for program, label in labels.items():
+            print(f"  {label:24}" + "".join(f"{figures[name][program]:16.1f}" for name in DESKTOPS))
+        print(f"  {'shipped / X11 shipped':24}"
+              + "".join(f"{figures[name]['shipped'] / figures['openbox']['shipped']:16.2f}" for name in DESKTOPS))
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return 0

@@ -27,6 +27,7 @@ ABILITIES = {
     "geometry": "tells each window's client area to the pixel",
     "taskbar": "tells which windows are transient or kept off the taskbar, as a taskbar reads them",
     "centres": "shows dialogs centred on the screen",
+    "dialogs": "tells whether it takes a window for a modal dialog (dialog(window))",
     "server decorations": "decorates windows itself, through xdg-decoration (cage -d: with nothing at all)",
     "pictures": "takes a picture of the screen",
     "close": "closes a window as its title bar's close box does",

@@ -89,6 +89,11 @@ def background_and_page(s, what):
     assert backgrounds[0].frame == (0, 0, *s.desktop.screen), backgrounds[0]
     page = s.desktop.window(TITLE, windows)
     assert page is not None and page.active is not False and page.transient is not False, f"{what}: {page}"
+    if s.desktop.can("dialogs"):
+        # A modal dialog, attached to the background, which the title bar's
+        # minimize and maximize buttons can neither minimize nor maximize.
+        assert s.desktop.dialog(page) == {"modal": True, "minimize": False, "maximize": False}, \
+            f"{what}: {s.desktop.dialog(page)}"
 
 
 def typical_checks(s, text=TEXT_SHOWN, entries=STATION_ENTRIES):
@@ -318,11 +323,14 @@ def centred(s, caption):
 
 def centred_check(s, caption, what):
     """The window stands in the middle of the screen as a person sees it, frame
-    counted, and the accessibility tree places it where it really is."""
+    counted, and (where the desktop tells the client area) the accessibility
+    tree places it where it really is."""
     try:
         wait_until(f"{what} to be centred", lambda: centred(s, caption), timeout=5)
     except Timeout:
         raise AssertionError(f"{what}: frame at {s.desktop.window(caption).frame} on a {s.desktop.screen} screen")
+    if not s.desktop.can("geometry"):
+        return
     accessible = next(w for _, n, w in s.tree.windows() if n == caption and s.tree.active(w))
     x, y, width, height = s.desktop.window(caption).client
     ax, ay, aw, ah = s.tree.extents(accessible)
@@ -332,7 +340,7 @@ def centred_check(s, caption, what):
         f"{what}: the accessibility tree places it at {(ax, ay, aw, ah)}, the screen at {(x, y, width, height)}"
 
 
-@needs("geometry", "centres")
+@needs("windows", "centres")
 def case_centred_on_screen(desktop, program, data):
     with wizard_on_desktop(desktop, program, data, files=FILES) as s:
         every_window(s, centred_check)
