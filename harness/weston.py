@@ -22,12 +22,13 @@ BOX = r"\((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)"
 class WestonDesktop(WaylandDesktop):
     compositor_name = "weston"
     abilities = frozenset({"wayland", "windows", "pictures"})
+    backend = "headless-backend.so"
 
     def _command(self):
         width, height = self.screen
         # pixman: the headless default renders nothing to take a picture of;
         # --debug: the screenshooter and the scene graph are debug tools.
-        command = ["weston", "--backend=headless-backend.so", "--use-pixman", "--debug", "--no-config",
+        command = ["weston", f"--backend={self.backend}", "--use-pixman", "--debug", "--no-config",
                    f"--socket={self.socket_name}", f"--width={width}", f"--height={height}"]
         return command + ([f"--scale={self.scale}"] if self.scale != 1 else [])
 
@@ -86,6 +87,7 @@ class WestonSessionDesktop(WestonDesktop):
     are weston's. Keys and clicks go in as X input (XTEST) to that window."""
 
     abilities = frozenset({"wayland", "keys", "clicks", "focus", "windows", "pictures"})
+    backend = "x11-backend.so"
 
     def _start_display(self):
         from harness.x11 import X11Desktop
@@ -94,12 +96,6 @@ class WestonSessionDesktop(WestonDesktop):
         super()._start_display()
         # The pointer in weston's window, so that the X server's keys go there.
         subprocess.run(["xdotool", "mousemove", "1", "1"], env=self.x_server.env, check=True)
-
-    def _command(self):
-        width, height = self.screen
-        command = ["weston", "--backend=x11-backend.so", "--use-pixman", "--debug", "--no-config",
-                   f"--socket={self.socket_name}", f"--width={width}", f"--height={height}"]
-        return command + ([f"--scale={self.scale}"] if self.scale != 1 else [])
 
     def compositor_env(self):
         env = super().compositor_env()
