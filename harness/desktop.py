@@ -143,6 +143,11 @@ class Desktop:
         found.sort(key=lambda w: (not w.active, bool(w.fullscreen)))
         return found[0] if found else None
 
+    def work_area(self):
+        """Where windows are placed: the screen, less the desktop's own
+        panels (x, y, width, height)."""
+        return (0, 0, *self.screen)
+
     def in_front(self, caption):
         """Whether the window of that caption is the one keys typed now
         reach: its client area on the screen where the desktop tells it,

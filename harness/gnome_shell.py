@@ -138,6 +138,11 @@ class GnomeShellDesktop(MutterDesktop):
                          f"{window.handle}).map(w => ({{modal: w.get_window_type() == 4, "
                          f"minimize: w.can_minimize(), maximize: w.can_maximize()}}))[0]")
 
+    def work_area(self):
+        """The screen less GNOME Shell's top bar."""
+        return tuple(self.eval("(a => [a.x, a.y, a.width, a.height])"
+                               "(Main.layoutManager.getWorkAreaForMonitor(Main.layoutManager.primaryIndex))"))
+
     def screenshot(self, path):
         ok, _ = self.bus.call(*SCREENSHOT, "Screenshot", "(bbs)", (False, False, path), timeout=20)
         assert ok, "GNOME Shell took no picture"

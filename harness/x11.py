@@ -118,7 +118,13 @@ class X11Desktop(Desktop):
         them, or, with none, as the server stacks the root's children."""
         if self.window_manager:
             stacking = self.property(None, "_NET_CLIENT_LIST_STACKING")
-            return [f"0x{int(w, 16):x}" for w in stacking.split(",") if w.strip()]
+            listed = [f"0x{int(w, 16):x}" for w in stacking.split(",") if w.strip()]
+            if listed:
+                return listed
+            # xfwm4 lists nothing while the one window is a dialog of no
+            # parent: the named windows on screen, in no known order.
+            found = self._run("xdotool", "search", "--onlyvisible", "--name", ".").stdout.split()
+            return [f"0x{int(w):x}" for w in found]
         tree = self._run("xwininfo", "-root", "-children").stdout
         children = [line.split()[0] for line in tree.splitlines() if line.strip().startswith("0x")]
         # xwininfo lists the top of the stack first.

@@ -221,6 +221,10 @@ def case_missing_text_file(desktop, program, data):
         error = message_box(s, "Setup", "the error box")
         assert s.tree.message_text(error) == "Cannot open file text.dat."
         assert s.tree.window_names() == ["Setup"], f"the error box comes first, alone: {s.tree.window_names()}"
+        if s.desktop.can("windows", "centres"):
+            # Before the background: in the middle of what the desktop leaves free.
+            area = s.desktop.work_area()
+            wait_until("the error box to be centred", lambda: centred(s, "Setup", area), timeout=5)
         page_shows(s, "the error box", "Setup")
         s.act(error, "OK", "Return")
         info = information_page(s, "InstallationInformationForm")
@@ -313,12 +317,13 @@ def case_one_taskbar_entry(desktop, program, data):
         every_window(s, taskbar_check)
 
 
-def centred(s, caption):
-    """Whether the window's frame stands in the middle of the screen, within
-    2 pixels (KWin centres a box on its page, itself centred, rounding each)."""
-    screen_width, screen_height = s.desktop.screen
+def centred(s, caption, area=None):
+    """Whether the window's frame stands in the middle of the area (the
+    screen by default), within 2 pixels (KWin centres a box on its page,
+    itself centred, rounding each)."""
+    ax, ay, area_width, area_height = area or (0, 0, *s.desktop.screen)
     x, y, width, height = s.desktop.window(caption).frame
-    return abs(2 * x + width - screen_width) <= 4 and abs(2 * y + height - screen_height) <= 4
+    return abs(2 * (x - ax) + width - area_width) <= 4 and abs(2 * (y - ay) + height - area_height) <= 4
 
 
 def centred_check(s, caption, what):
