@@ -2,7 +2,6 @@
 
 #include "setupfiles/RegularFile.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,8 +17,7 @@ constexpr std::string_view kElfMagic = "\177ELF";
 
 bool IsElf(const std::string& path)
 {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // Regular files only, through links as autorun.sh's "test -f" follows them.
     const std::optional<RegularFile> file = RegularFile::Open(path);
     std::array<char, kElfMagic.size()> magic{};
     return file && ::pread(file->Descriptor(), magic.data(), magic.size(), 0) == ssize_t(magic.size())

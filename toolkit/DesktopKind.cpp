@@ -25,4 +25,10 @@ DesktopKind CurrentDesktop()
     return kind;
 }
 
+bool OnWayland(DesktopKind kind)
+{
+    return kind == DesktopKind::Wayland || kind == DesktopKind::WaylandWithoutSeat
+        || kind == DesktopKind::WaylandNoFocusOverFullScreen;
+}
+
 }  // namespace toolkit

@@ -19,4 +19,7 @@ enum class DesktopKind {
 // Told once Qt's application object exists, and the same for the process's life.
 DesktopKind CurrentDesktop();
 
+// Whether the compositor places every window (any Wayland kind).
+bool OnWayland(DesktopKind kind);
+
 }  // namespace toolkit

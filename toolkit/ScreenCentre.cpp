@@ -108,9 +108,7 @@ private:
 
 void KeepCentredOnScreen(QWidget* window)
 {
-    const DesktopKind desktop = CurrentDesktop();
-    if (desktop == DesktopKind::Wayland || desktop == DesktopKind::WaylandWithoutSeat
-        || desktop == DesktopKind::WaylandNoFocusOverFullScreen) {
+    if (OnWayland(CurrentDesktop())) {
         // The compositor places every window: GNOME's centres a dialog it
         // knows as modal on its parent.
         KeepModalOnWayland(window);

@@ -1,6 +1,7 @@
 #include "toolkit/WaylandDialogs.h"
 
 #include "toolkit/WaylandClientLibrary.h"
+#include "toolkit/WaylandProbe.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -43,7 +44,6 @@ const Interface kGtkSurface = {"gtk_surface1", 1, 7, kSurfaceRequests, 2, kSurfa
 constexpr uint32_t kGetGtkSurface = 0;
 constexpr uint32_t kSetModal = 1;
 constexpr uint32_t kSetMaxSize = 7;  // xdg_toplevel, after destroy, set_parent, set_title, ...
-
 constexpr uint32_t kSetMinSize = 8;
 
 // GNOME's shell global, bound once on Qt's own connection: the requests
@@ -68,17 +68,16 @@ public:
         marshal_(static_cast<wl_proxy*>(toplevel), kSetMinSize, framed.width(), framed.height());
     }
 
-    // Marks the surface as a modal dialog; false where the compositor has
-    // no gtk_shell1.
-    bool SetModal(void* surface)
+    // Marks the surface as a modal dialog, where the compositor has
+    // gtk_shell1.
+    void SetModal(void* surface)
     {
-        if (!shell_ || !surface) return false;
+        if (!shell_ || !surface) return;
         wl_proxy* gtkSurface = marshalConstructor_(shell_, kGetGtkSurface, &kGtkSurface, nullptr, surface);
-        if (!gtkSurface) return false;
+        if (!gtkSurface) return;
         marshal_(gtkSurface, kSetModal);
         // Client side only: the compositor forgets it with the surface.
         destroy_(gtkSurface);
-        return true;
     }
 
 private:
@@ -101,6 +100,8 @@ private:
             = library_.Get<wl_proxy*(wl_proxy*, uint32_t, const void*, ...)>("wl_proxy_marshal_constructor");
         marshal_ = library_.Get<void(wl_proxy*, uint32_t, ...)>("wl_proxy_marshal");
         destroy_ = library_.Get<void(wl_proxy*)>("wl_proxy_destroy");
+        // The probe saw the globals already: ask again only to bind one.
+        if (!WaylandCompositor::Get().offersGtkShell) return;
         if (!display || !createQueue || !destroyQueue || !createWrapper || !destroyWrapper || !setQueue
             || !roundtripQueue || !addListener || !bind || !registryInterface || !surfaceInterface
             || !marshalConstructor_ || !marshal_ || !destroy_)
@@ -179,7 +180,8 @@ private:
         QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
         if (!native) return;
         GtkShell& shell = GtkShell::Get();
-        if (window_->minimumSize() == window_->maximumSize())
+        // Where the compositor draws the frame, Qt's hints are right already.
+        if (window_->minimumSize() == window_->maximumSize() && !window_->frameMargins().isNull())
             shell.SetFixedSize(native->nativeResourceForWindow("xdg_toplevel", window_),
                                window_->frameGeometry().size());
         shell.SetModal(native->nativeResourceForWindow("surface", window_));

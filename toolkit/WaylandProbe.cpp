@@ -48,6 +48,8 @@ WaylandCompositor Ask()
                                                   if (std::strcmp(interface, "wl_seat") == 0) offers->hasSeat = true;
                                                   if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
                                                       offers->drawsTitleBars = true;
+                                                  if (std::strcmp(interface, "gtk_shell1") == 0)
+                                                      offers->offersGtkShell = true;
                                               },
                                               [](void*, wl_proxy*, uint32_t) {}};
     if (wl_proxy* registry = marshal(display, kGetRegistry, registryInterface, nullptr)) {

@@ -18,6 +18,8 @@ struct WaylandCompositor {
     bool hasSeat = false;
     // Server-side title bars (xdg-decoration): KWin and sway draw them.
     bool drawsTitleBars = false;
+    // GNOME's gtk_shell1, through which a window is told a modal dialog.
+    bool offersGtkShell = false;
 
     static const WaylandCompositor& Get();
 };

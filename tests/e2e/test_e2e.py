@@ -22,7 +22,7 @@ import time
 import traceback
 
 from harness.accessibility import AccessibilityTree
-from harness.desktop import same_caption
+from harness.desktop import ABILITIES, same_caption
 from harness.pictures import read_png
 from harness import registry
 from harness.waiting import Timeout, wait_until
@@ -45,6 +45,9 @@ NAVY = (0, 0, 128)
 def needs(*abilities, once=False):
     """What a case needs of a desktop; once: the case is about the program,
     not the desktop, and runs on the first desktop that has what it needs."""
+    unknown = set(abilities) - set(ABILITIES)
+    assert not unknown, f"no desktop ability named {sorted(unknown)} (harness/desktop.py)"
+
     def mark(case):
         case.needs, case.once = set(abilities), once
         return case
