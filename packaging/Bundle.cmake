@@ -14,7 +14,8 @@ set(plugins platforms/libqxcb.so platforms/libqwayland-generic.so platforms/libq
             wayland-decoration-client/libbradient.so
             wayland-graphics-integration-client/libqt-plugin-wayland-egl.so
             platforminputcontexts/libcomposeplatforminputcontextplugin.so)
-set(programs "${folder}/Setup" "${folder}/setupcheck")
+set(programs "${folder}/libexec/Setup" "${folder}/libexec/setupcheck")
+set(launchers "${folder}/Setup" "${folder}/setupcheck")
 
 # What the folder takes from the machine: packaging/from-the-machine.txt,
 # one name pattern and its reason a line.
@@ -61,11 +62,52 @@ endforeach()
 foreach(library IN LISTS shipped)
   execute_process(COMMAND "${SETUP_PATCHELF}" --set-rpath "$ORIGIN" "${library}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+
+# The C library and C++ runtime for older machines: packaging/runtime-libraries.txt.
+file(STRINGS "${SETUP_PACKAGING_DIR}/runtime-libraries.txt" lines REGEX "^[^# \t]")
+foreach(line IN LISTS lines)
+  string(REGEX MATCH "^([^ \t]+)[ \t]+([^ \t]+)" _ "${line}")
+  set(subfolder "${CMAKE_MATCH_1}")
+  set(name "${CMAKE_MATCH_2}")
+  execute_process(COMMAND "${SETUP_CXX_COMPILER}" -print-file-name=${name} OUTPUT_VARIABLE found
+                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT IS_ABSOLUTE "${found}" AND name MATCHES "^ld-linux")
+    set(found "/lib64/${name}")
+  endif()
+  if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
+    message(FATAL_ERROR "runtime-libraries.txt names ${name}, which the compiler does not find")
+  endif()
+  file(REAL_PATH "${found}" real)
+  configure_file("${real}" "${folder}/lib/${subfolder}/${name}" COPYONLY)
+endforeach()
+# glibc's code-page modules: those its iconv loads for each code page the
+# data files may be in, as the code names them.
+file(STRINGS "${SETUP_SOURCE_DIR}/setupfiles/TextEncoding.cpp" named REGEX "\"CP[0-9]+\"")
+string(REGEX MATCHALL "CP[0-9]+" code_pages "${named}")
+list(REMOVE_DUPLICATES code_pages)
+set(modules_loaded)
+foreach(code_page IN LISTS code_pages)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_DEBUG=files iconv -f ${code_page} -t UTF-8
+                  INPUT_FILE /dev/null OUTPUT_QUIET ERROR_VARIABLE trace RESULT_VARIABLE failed)
+  string(REGEX MATCHALL "file=[^ \t\n]*/gconv/[^ \t\n]+\\.so" loaded "${trace}")
+  if(failed OR NOT loaded)
+    message(FATAL_ERROR "glibc's iconv cannot convert from ${code_page} here")
+  endif()
+  list(TRANSFORM loaded REPLACE "^file=" "")
+  list(APPEND modules_loaded ${loaded})
+endforeach()
+list(REMOVE_DUPLICATES modules_loaded)
+list(GET modules_loaded 0 first_module)
+get_filename_component(gconv_dir "${first_module}" DIRECTORY)
+file(INSTALL ${modules_loaded} "${gconv_dir}/gconv-modules" DESTINATION "${folder}/lib/runtime/gconv")
+if(EXISTS "${gconv_dir}/gconv-modules.d")
+  file(INSTALL "${gconv_dir}/gconv-modules.d" DESTINATION "${folder}/lib/runtime/gconv")
+endif()
 foreach(module IN LISTS modules)
   execute_process(COMMAND "${SETUP_PATCHELF}" --set-rpath "$ORIGIN/../../lib" "${module}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 if(SETUP_STRIP)
-  foreach(file IN LISTS shipped modules programs)
+  foreach(file IN LISTS shipped modules programs launchers)
     execute_process(COMMAND "${SETUP_STRIP}" --strip-unneeded "${file}" COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
 endif()

@@ -5,6 +5,8 @@
 #include "setupcheck/InstallLog.h"
 #include "setupcheck/Preview.h"
 #include "setupfiles/InstallSequence.h"
+#include "toolkit/ExecutablePath.h"
+#include "toolkit/ShippedFiles.h"
 
 #include <QApplication>
 
@@ -125,6 +127,8 @@ int main(int argc, char* argv[])
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
     });
+    // The shipped folder's plugins, beside the launcher that started us.
+    toolkit::UseShippedPlugins(toolkit::DirectoryOf(toolkit::ExecutablePath()));
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     QString previewError;

@@ -3,6 +3,7 @@
 #include <sys/auxv.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <vector>
@@ -12,10 +13,16 @@ namespace toolkit {
 std::string ExecutablePath()
 {
     // Started through the dynamic loader ("ld-linux-x86-64.so.2 ./Setup", as
-    // media that keep no execute bits allow), the running executable is the
-    // loader itself, which then has no loader of its own (AT_BASE 0). The
-    // program's file is the one it was given, which holds this very code.
+    // media that keep no execute bits allow, or by the shipped launcher with
+    // --argv0), the running executable is the loader itself, which then has
+    // no loader of its own (AT_BASE 0). The program is what its first
+    // argument names: the file the loader was given, or the launcher.
     if (getauxval(AT_BASE) == 0) {
+        if (char* real = ::realpath(program_invocation_name, nullptr)) {
+            std::string path = real;
+            std::free(real);
+            return path;
+        }
         Dl_info info{};
         if (dladdr(reinterpret_cast<void*>(&ExecutablePath), &info) && info.dli_fname && *info.dli_fname) {
             if (char* real = ::realpath(info.dli_fname, nullptr)) {

@@ -1,0 +1,171 @@
+// Setup and setupcheck as shipped: each starts the program of its kind in
+// libexec/ on the C library and the C++ runtime that suit this machine,
+// through the dynamic loader of that C library, under its own name. The
+// launcher itself asks nothing of the machine's glibc newer than 2.16.
+
+#include "launcher/Complaint.h"
+#include "launcher/ElfVersions.h"
+#include "launcher/Launch.h"
+#include "launcher/RuntimeChoice.h"
+
+#include <fcntl.h>
+#include <gnu/libc-version.h>
+#include <sys/auxv.h>
+#include <sys/syscall.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#ifndef LAUNCHER_PROGRAM
+#error "LAUNCHER_PROGRAM names the program in libexec/ that the launcher starts"
+#endif
+
+namespace {
+
+using launcher::Version;
+
+// The x86-64 ABI's loader: every glibc machine has it at this path.
+constexpr const char* kMachineLoader = "/lib64/ld-linux-x86-64.so.2";
+// Where distributions keep their 64-bit libraries: Debian's and Ubuntu's,
+// Fedora's, RHEL's and SUSE's, then Arch's.
+constexpr const char* kLibraryFolders[] = {"/lib/x86_64-linux-gnu", "/usr/lib/x86_64-linux-gnu", "/lib64",
+                                           "/usr/lib64", "/usr/lib"};
+constexpr Version kOldestKernel{3, 2};  // what our glibc's loader accepts
+
+struct Path {
+    char text[PATH_MAX + 64] = "";
+};
+
+const char* Join(Path& path, const char* a, const char* b, const char* c = "")
+{
+    if (std::snprintf(path.text, sizeof path.text, "%s%s%s", a, b, c) >= static_cast<int>(sizeof path.text))
+        path.text[0] = '\0';
+    return path.text;
+}
+
+const char* Name(const char* path)
+{
+    const char* slash = std::strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
+// The launcher's own file, through any links. Started through a loader
+// (as from a medium that keeps no execute bits), the running executable is
+// the loader, and the launcher is the file it was given.
+bool OwnFile(const char* argv0, Path& self)
+{
+    if (getauxval(AT_BASE) != 0 && ::realpath("/proc/self/exe", self.text)) return true;
+    return argv0 && std::strchr(argv0, '/') && ::realpath(argv0, self.text);
+}
+
+Version MachineCxxRuntime()
+{
+    Path path;
+    for (const char* folder : kLibraryFolders) {
+        if (::access(Join(path, folder, "/libstdc++.so.6"), R_OK) == 0)
+            return launcher::HighestDefinedVersion(path.text, "GLIBCXX_3.4");
+    }
+    return {};
+}
+
+// Our loader from a copy in memory, for a folder whose files keep no
+// execute bits: the kernel runs what it maps from a memory file all the same.
+void ExecuteFromMemory(const char* loader, char* const* arguments, char* const* environment)
+{
+    const int source = ::open(loader, O_RDONLY | O_CLOEXEC);
+    if (source < 0) return;
+    const int copy = static_cast<int>(::syscall(SYS_memfd_create, "ld-linux-x86-64.so.2", 1U /* MFD_CLOEXEC */));
+    if (copy >= 0) {
+        char buffer[65536];
+        ssize_t n;
+        while ((n = ::read(source, buffer, sizeof buffer)) > 0) {
+            if (::write(copy, buffer, static_cast<size_t>(n)) != n) {
+                n = -1;
+                break;
+            }
+        }
+        if (n == 0) ::syscall(SYS_execveat, copy, "", arguments, environment, 0x1000 /* AT_EMPTY_PATH */);
+        const int error = errno;
+        ::close(copy);
+        errno = error;
+    }
+    const int error = errno;
+    ::close(source);
+    errno = error;
+}
+
+}  // namespace
+
+int Launch(int argc, char** argv, char** /* envp: environ holds it */)
+{
+    const char* fallbackName = argc > 0 && argv[0] ? Name(argv[0]) : LAUNCHER_PROGRAM;
+    Path self;
+    if (!OwnFile(argc > 0 ? argv[0] : nullptr, self)) {
+        const char* parts[] = {"cannot find its own folder (", std::strerror(errno), ")", nullptr};
+        launcher::Complain(fallbackName, parts);
+    }
+    const char* name = Name(self.text);
+    Path folder;
+    std::snprintf(folder.text, sizeof folder.text, "%.*s", static_cast<int>(name - 1 - self.text), self.text);
+
+    Path program;
+    if (::access(Join(program, folder.text, "/libexec/" LAUNCHER_PROGRAM), R_OK) != 0) {
+        const char* parts[] = {"the folder ", folder.text, " has no libexec/" LAUNCHER_PROGRAM " (",
+                               std::strerror(errno), "): unpack the whole archive again", nullptr};
+        launcher::Complain(name, parts);
+    }
+
+    Path ourCxxFile;
+    const launcher::RuntimeChoice choice = launcher::ChooseRuntime(
+        launcher::ParseVersion(gnu_get_libc_version()), Version{__GLIBC__, __GLIBC_MINOR__}, MachineCxxRuntime(),
+        launcher::HighestDefinedVersion(Join(ourCxxFile, folder.text, "/lib/c++/libstdc++.so.6"), "GLIBCXX_3.4"));
+
+    Path loader, libraries, cxx, conversions;
+    Join(cxx, folder.text, "/lib/c++");
+    const char* libraryPath = nullptr;
+    Path runtime;
+    if (choice.ourCLibrary) {
+        utsname system{};
+        if (::uname(&system) == 0 && launcher::ParseVersion(system.release) < kOldestKernel) {
+            const char* parts[] = {"this machine's kernel (", system.release,
+                                   ") is older than 3.2, the oldest the wizard's C library runs on", nullptr};
+            launcher::Complain(name, parts);
+        }
+        Join(loader, folder.text, "/lib/runtime/ld-linux-x86-64.so.2");
+        Join(runtime, folder.text, "/lib/runtime");
+        libraryPath = choice.ourCxxRuntime ? Join(libraries, runtime.text, ":", cxx.text) : runtime.text;
+        // glibc's code-page modules belong to the glibc that loads them.
+        ::setenv("GCONV_PATH", Join(conversions, folder.text, "/lib/runtime/gconv"), 1);
+    } else {
+        Join(loader, kMachineLoader, "");
+        if (choice.ourCxxRuntime) {
+            const char* inherited = std::getenv("LD_LIBRARY_PATH");
+            libraryPath = Join(libraries, cxx.text, inherited && *inherited ? ":" : "", inherited ? inherited : "");
+        }
+    }
+
+    // loader --argv0 SELF [--library-path PATH] PROGRAM ARGUMENTS...
+    char** arguments = static_cast<char**>(std::calloc(static_cast<size_t>(argc) + 8, sizeof(char*)));
+    if (!arguments) return 1;
+    int n = 0;
+    arguments[n++] = loader.text;
+    arguments[n++] = const_cast<char*>("--argv0");
+    arguments[n++] = self.text;
+    if (libraryPath) {
+        arguments[n++] = const_cast<char*>("--library-path");
+        arguments[n++] = const_cast<char*>(libraryPath);
+    }
+    arguments[n++] = program.text;
+    for (int i = 1; i < argc; ++i) arguments[n++] = argv[i];
+    // environ, not envp: setenv above may have moved it.
+    ::execve(loader.text, arguments, environ);
+    if (errno == EACCES && choice.ourCLibrary) ExecuteFromMemory(loader.text, arguments, environ);
+    const char* parts[] = {"cannot start ", program.text, " through ", loader.text, ": ", std::strerror(errno),
+                           nullptr};
+    launcher::Complain(name, parts);
+}
