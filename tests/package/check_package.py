@@ -5,6 +5,7 @@ usage (from the top of the tree):
   python3 -m tests.package.check_package budget ARCHIVE FOLDER
   python3 -m tests.package.check_package libraries FOLDER
   python3 -m tests.package.check_package icu-data FOLDER
+  python3 -m tests.package.check_package launchers FOLDER
 """
 
 import os
@@ -13,11 +14,14 @@ import subprocess
 import sys
 import tempfile
 
-from tests.package.packaging_lists import listed
+from tests.package.packaging_lists import listed, runtime_files
 
 MAKE_ICUDATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "make_icudata.sh")
-ARCHIVE_BUDGET = 10_000_000  # bytes
-FOLDER_BUDGET = 40_000_000
+ARCHIVE_BUDGET = 12_000_000  # bytes
+FOLDER_BUDGET = 48_000_000
+# The oldest glibc the folder serves (RHEL 8's): the launchers, which run on
+# the machine's own, ask it for nothing newer.
+OLDEST_GLIBC = (2, 28)
 # Locales whose languages ICU has data for, and some it has not: the wizard
 # asks ICU for none of them.
 LOCALES = ("en_US.UTF-8", "C", "C.UTF-8", "tr_TR.UTF-8", "ja_JP.UTF-8", "ar_EG.UTF-8", "xx_YY.FOO")
@@ -51,17 +55,53 @@ def budget(archive, folder):
 
 def libraries(folder):
     """lib/ holds exactly the libraries packaging/shipped-libraries.txt gives
-    a reason for."""
-    shipped = set(os.listdir(os.path.join(folder, "lib")))
-    reasoned = set(listed("shipped-libraries.txt"))
-    unexplained, gone = sorted(shipped - reasoned), sorted(reasoned - shipped)
-    for name in unexplained:
-        print(f"lib/{name} is shipped, and packaging/shipped-libraries.txt does not say why")
-    for name in gone:
-        print(f"packaging/shipped-libraries.txt names {name}, which is no longer shipped")
-    if not unexplained and not gone:
-        print(f"lib/: {len(shipped)} libraries, each with its reason")
-    return 1 if unexplained or gone else 0
+    a reason for, and lib/runtime and lib/c++ exactly those
+    packaging/runtime-libraries.txt does (glibc's code-page modules aside)."""
+    failed = 0
+    lib = os.path.join(folder, "lib")
+    for found, reasoned, list_name in (
+            ({name for name in os.listdir(lib) if os.path.isfile(os.path.join(lib, name))},
+             set(listed("shipped-libraries.txt")), "shipped-libraries.txt"),
+            ({os.path.relpath(os.path.join(root, name), lib)
+              for carried in ("runtime", "c++")
+              for root, dirs, names in os.walk(os.path.join(lib, carried)) if "/gconv" not in root + "/"
+              for name in names},
+             set(runtime_files()), "runtime-libraries.txt")):
+        unexplained, gone = sorted(found - reasoned), sorted(reasoned - found)
+        for name in unexplained:
+            print(f"lib/{name} is shipped, and packaging/{list_name} does not say why")
+        for name in gone:
+            print(f"packaging/{list_name} names {name}, which is no longer shipped")
+        if unexplained or gone:
+            failed = 1
+        else:
+            print(f"{list_name}: {len(found)} libraries, each with its reason")
+    return failed
+
+
+def glibc_versions_needed(program):
+    """The GLIBC_ versions a program asks its C library for, as numbers."""
+    out = subprocess.run(["readelf", "--version-info", "--dynamic", program], capture_output=True, text=True,
+                         check=True).stdout
+    return out, sorted({tuple(int(part) for part in version.split("."))
+                        for version in re.findall(r"Name: GLIBC_([0-9.]+)", out)})
+
+
+def launchers(folder):
+    """Setup and setupcheck, which run on the machine's own C library before
+    any choice is made, need nothing else and nothing newer of it than the
+    oldest glibc the folder serves."""
+    failed = 0
+    for name in ("Setup", "setupcheck"):
+        out, versions = glibc_versions_needed(os.path.join(folder, name))
+        needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.*)\]", out)
+        newest = versions[-1] if versions else None
+        if needed != ["libc.so.6"] or not newest or newest > OLDEST_GLIBC:
+            print(f"{name} needs {needed}, glibc up to {newest}: the oldest it must run on is {OLDEST_GLIBC}")
+            failed = 1
+        else:
+            print(f"{name}: libc.so.6 alone, GLIBC_{'.'.join(map(str, newest))} at most")
+    return failed
 
 
 def icu_package(library):
@@ -116,7 +156,7 @@ def icu_data(folder):
 
 
 def main():
-    checks = {"budget": budget, "libraries": libraries, "icu-data": icu_data}
+    checks = {"budget": budget, "libraries": libraries, "icu-data": icu_data, "launchers": launchers}
     if len(sys.argv) < 3 or sys.argv[1] not in checks:
         print(__doc__.strip(), file=sys.stderr)
         return 2

@@ -1,6 +1,8 @@
 """The packaging lists (packaging/*.txt) as the Python checks read them.
 
   listed(name)         the first word of each line of packaging/<name>
+  runtime_files()      the files packaging/runtime-libraries.txt carries,
+                       as paths under lib/ ("runtime/libc.so.6")
   from_the_machine()   a regex that a library's file name matches when
                        packaging/from-the-machine.txt lists it
   loaded_by_drivers()  a regex that matches the GL drivers among them, whose
@@ -33,6 +35,12 @@ def _any_of(patterns):
 def listed(name):
     """The first word of each non-comment, non-blank line of packaging/<name>."""
     return [word for word, _ in _entries(name)]
+
+
+def runtime_files():
+    """The files packaging/runtime-libraries.txt names, each as its path
+    under the folder's lib/."""
+    return [f"{folder}/{rest.split()[0]}" for folder, rest in _entries("runtime-libraries.txt")]
 
 
 def from_the_machine():
