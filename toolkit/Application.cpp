@@ -4,6 +4,8 @@
 #include "toolkit/LayoutUnits.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
 
 namespace toolkit {
 
@@ -15,6 +17,10 @@ TApplication::TApplication(std::string exeName)
     Q_ASSERT(!Application);
     Application = this;
     QCoreApplication::setApplicationName(Title());
+    // Wayland's name for the program (its app_id), which Qt otherwise takes
+    // from the running executable: the dynamic loader, where the launcher or
+    // a medium without execute bits started us through one.
+    QGuiApplication::setDesktopFileName(QFileInfo(QString::fromLocal8Bit(exeName_)).baseName());
     InstallFontSubstitutions();
 }
 
