@@ -4,6 +4,8 @@
 # the program directly where it may run, else through the machine's dynamic
 # loader. Desktops run it as "/bin/sh autorun.sh" from a medium's top when
 # the medium is mounted (the freedesktop autostart convention for media).
+# The program, a small launcher, then chooses the C library the wizard runs
+# on (the machine's or the folder's own) and says itself what it lacks.
 #
 # The program is the one ELF file at the folder's top (hidden files aside)
 # other than setupcheck, whatever its name: setupfiles/ProgramFile's rule,
@@ -47,6 +49,13 @@ for file in "$folder"/*; do
 done
 [ -n "$program" ] || say "no program stands in $folder: put the wizard (Setup) beside autorun.sh"
 
+# The loader the program names for itself: every 64-bit PC glibc system has
+# it; a machine without it (another processor, another C library) cannot run
+# the launcher at all.
+loader=$(dd if="$program" bs=4096 count=1 2>/dev/null | tr -c '[:print:]' '\n' | grep -m 1 '^/.*/ld-[^/]*\.so')
+[ -n "$loader" ] || loader=/lib64/ld-linux-x86-64.so.2
+[ -f "$loader" ] || say "this machine has no $loader to start ${program##*/} with: the wizard runs on 64-bit PC (x86-64) Linux with the GNU C library"
+
 [ -x "$program" ] && exec "$program"
 
 # No execute bit: the machine's dynamic loader maps the program itself, unless
@@ -79,8 +88,4 @@ case ,$options, in
     *,noexec,*) say "the medium the wizard is on ($folder) does not allow programs to run: copy the folder to the disk and start autorun.sh there" ;;
 esac
 
-# The loader the program names for itself.
-loader=$(dd if="$program" bs=4096 count=1 2>/dev/null | tr -c '[:print:]' '\n' | grep -m 1 '^/.*/ld-[^/]*\.so')
-[ -n "$loader" ] || loader=/lib64/ld-linux-x86-64.so.2
-[ -f "$loader" ] || say "this machine has no $loader to start ${program##*/} with"
 exec "$loader" "$program"
