@@ -1,8 +1,9 @@
 #!/usr/bin/python3
-"""Start-up to the first page: the shipped folder (its ICU data trimmed), the
-same folder with ICU's whole data, and the build linked to the system's Qt,
-on X11 (openbox) and natively on Wayland (KWin, sway, GNOME Shell), in one
-run. The time runs from starting the program to the window manager or
+"""Start-up to the first page: the shipped folder (its ICU data trimmed) on
+this machine (Debian 12) and in a Debian 11 root (where it runs on the C
+library it carries), the same folder with ICU's whole data, and the build
+linked to the system's Qt, on X11 (openbox) and natively on Wayland (KWin,
+sway, GNOME Shell), in one run. The time runs from starting the program to the window manager or
 compositor managing the background and the first page, each watched as it
 happens where the desktop reports it (X11's client list, a KWin script,
 sway's window events), else polled (GNOME Shell's window actors, a D-Bus
@@ -22,6 +23,7 @@ import sys
 import tempfile
 import time
 
+from harness import debian_root
 from harness.kwin_wayland import KwinScript
 from harness.registry import make_desktop
 
@@ -29,13 +31,14 @@ WATCH_KWIN = "workspace.clientAdded.connect(function (window) { print(TOKEN + wi
 DESKTOPS = {"openbox": "X11 (openbox)", "kwin_wayland": "KWin", "sway": "sway", "gnome_shell": "GNOME Shell"}
 
 
-def started(program, folder, desktop):
-    return subprocess.Popen([program], cwd=folder, env=desktop.env, stdout=subprocess.DEVNULL,
+def started(command, folder, desktop):
+    return subprocess.Popen(command, cwd=folder, env=desktop.env, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
 
 
 def timed(desktop, program, folder, before, shown):
-    """Seconds from the start to shown() holding; before() runs first."""
+    """Seconds from the start to shown() holding; before() runs first.
+    program: the command that starts it."""
     before()
     start = time.monotonic()
     setup = started(program, folder, desktop)
@@ -101,12 +104,14 @@ def first_page_on(desktop):
 
 
 def measure(first_page, folders, rounds):
+    """folders: each program's name, its folder and the command prefix that
+    starts it there."""
     times = {name: [] for name in folders}
-    for name, folder in folders.items():  # a first start of each warms the file cache
-        first_page(os.path.join(folder, "Setup"), folder)
+    for name, (folder, prefix) in folders.items():  # a first start of each warms the file cache
+        first_page([*prefix, os.path.join(folder, "Setup")], folder)
     for _ in range(rounds):
-        for name, folder in folders.items():
-            times[name].append(first_page(os.path.join(folder, "Setup"), folder))
+        for name, (folder, prefix) in folders.items():
+            times[name].append(first_page([*prefix, os.path.join(folder, "Setup")], folder))
     return {name: statistics.median(values) * 1000 for name, values in times.items()}
 
 
@@ -127,7 +132,9 @@ def prepare(work, shipped, system, data):
     whole = os.path.realpath(glob.glob("/usr/lib/*/libicudata.so.*[0-9]")[0])
     shutil.copy2(whole, os.path.join(folders["untrimmed"], "lib", os.path.basename(
         glob.glob(os.path.join(folders["untrimmed"], "lib", "libicudata.so.*"))[0])))
-    return folders
+    started_in = {"shipped": [], "debian 11": debian_root.launcher(debian_root.make("bullseye")),
+                  "untrimmed": [], "system": []}
+    return {name: (folders["shipped" if name == "debian 11" else name], prefix) for name, prefix in started_in.items()}
 
 
 def main():
@@ -145,7 +152,8 @@ def main():
                 figures[name] = measure(first_page_on(desktop), folders, rounds)
         print(f"start-up to the first page, median of {rounds} rounds, ms:")
         print(f"  {'':24}" + "".join(f"{label:>16}" for label in DESKTOPS.values()))
-        labels = {"shipped": "shipped folder", "untrimmed": "with ICU's whole data", "system": "system Qt build"}
+        labels = {"shipped": "shipped folder", "debian 11": "shipped, in Debian 11",
+                  "untrimmed": "with ICU's whole data", "system": "system Qt build"}
         for program, label in labels.items():
             print(f"  {label:24}" + "".join(f"{figures[name][program]:16.1f}" for name in DESKTOPS))
         print(f"  {'shipped / X11 shipped':24}"
