@@ -115,6 +115,18 @@ def measure(first_page, folders, rounds):
     return {name: statistics.median(values) * 1000 for name, values in times.items()}
 
 
+def entering_the_root(prefix, rounds=21):
+    """What entering the root costs by itself (a mount namespace, its binds,
+    chroot), which the Debian 11 figures would otherwise count: a user of
+    Debian 11 starts the folder without it."""
+    times = []
+    for _ in range(rounds):
+        start = time.monotonic()
+        subprocess.run([*prefix, "/bin/true"], cwd="/tmp", check=True)
+        times.append(time.monotonic() - start)
+    return statistics.median(times) * 1000
+
+
 def prepare(work, shipped, system, data):
     """The three programs' folders, each with the example data files."""
     folders = {}
@@ -150,14 +162,18 @@ def main():
         for name in DESKTOPS:
             with make_desktop(name) as desktop:
                 figures[name] = measure(first_page_on(desktop), folders, rounds)
+            figures[name]["debian 11"] -= entering_the_root(folders["debian 11"][1])
         print(f"start-up to the first page, median of {rounds} rounds, ms:")
         print(f"  {'':24}" + "".join(f"{label:>16}" for label in DESKTOPS.values()))
-        labels = {"shipped": "shipped folder", "debian 11": "shipped, in Debian 11",
+        labels = {"shipped": "shipped folder", "debian 11": "shipped, in Debian 11 (*)",
                   "untrimmed": "with ICU's whole data", "system": "system Qt build"}
         for program, label in labels.items():
             print(f"  {label:24}" + "".join(f"{figures[name][program]:16.1f}" for name in DESKTOPS))
         print(f"  {'shipped / X11 shipped':24}"
               + "".join(f"{figures[name]['shipped'] / figures['openbox']['shipped']:16.2f}" for name in DESKTOPS))
+        print(f"  {'Debian 11 / shipped':24}"
+              + "".join(f"{figures[name]['debian 11'] / figures[name]['shipped']:16.2f}" for name in DESKTOPS))
+        print("  (*) less what entering the root costs by itself, measured on its own after each desktop")
     finally:
         shutil.rmtree(work, ignore_errors=True)
     return 0

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes (once) a root of another Debian release in which the end-to-end tests
 # run the shipped folder as a user of that release would: X11 and Wayland
-# client libraries, fontconfig, a GL driver and the locales the code-page
-# tests use. Prints the root's path. The root is kept between runs in
-# ${SETUP_ROOTS:-~/.cache/setup-roots}, named by release and package list,
-# so a changed list makes a new root.
+# client libraries, fontconfig, a GL driver, the keyboard layouts every
+# Wayland desktop has (without them Qt's Wayland client crashes) and the
+# locales the code-page tests use. Prints the root's path. The root is kept
+# between runs in ${SETUP_ROOTS:-~/.cache/setup-roots}, named by release and
+# package list, so a changed list makes a new root.
 #
 #   scripts/make_root.sh bullseye|trixie
 set -euo pipefail
@@ -13,7 +14,7 @@ suite=${1:?usage: make_root.sh SUITE}
 packages="libx11-6,libx11-xcb1,libxcb1,libxext6,libxrender1,libxi6,libsm6,libice6,\
 libfontconfig1,libfreetype6,libdbus-1-3,libwayland-client0,libwayland-cursor0,\
 libwayland-egl1,libegl1,libgl1,libopengl0,libglx0,libegl-mesa0,libgl1-mesa-dri,\
-locales,procps"
+xkb-data,locales,procps"
 locales="de_DE.UTF-8 UTF-8
 de_DE ISO-8859-1
 ru_RU.UTF-8 UTF-8
@@ -29,6 +30,13 @@ if [[ -f $root/.complete ]]; then
 fi
 
 mkdir -p "$store"
+# One maker at a time for a root: a second waits, then finds it made.
+exec 9>"$store/$suite-$key.lock"
+flock 9
+if [[ -f $root/.complete ]]; then
+  echo "$root"
+  exit 0
+fi
 rm -rf "$root.partial"
 log=$store/$suite-$key.log
 if ! debootstrap --variant=minbase --include="$packages" "$suite" "$root.partial" \

@@ -24,7 +24,7 @@ import traceback
 from harness.accessibility import AccessibilityTree
 from harness.desktop import ABILITIES, same_caption
 from harness.pictures import read_png
-from harness import registry
+from harness import debian_root, registry
 from harness.waiting import Timeout, wait_until
 from harness.walks import (ADMIN, STATION, choose, information_page, message_box, progress_page, station_run,
                            type_page)
@@ -389,6 +389,64 @@ def foreign_libraries(mapped, folder):
             if not listed.search(os.path.basename(path)) and os.path.realpath(path) not in theirs]
 
 
+# The C library's parts (its loader, libc, libm, ...; its iconv modules are
+# told by their folder) and the C++ runtime's, each of which must come whole
+# from one place; and where the system keeps its libraries.
+C_RUNTIME = re.compile(r"^(ld-linux-x86-64\.so\.2|ld-[\d.]+\.so"
+                       r"|lib(c|m|dl|pthread|rt|resolv|util|anl)(\.so\.\d+|-[\d.]+\.so))$")
+CXX_RUNTIME = re.compile(r"^lib(stdc\+\+|gcc_s)\.so\.\d")
+SYSTEM_LIBRARIES = ("/usr/lib/x86_64-linux-gnu/", "/lib/x86_64-linux-gnu/")
+
+
+def library_name(path):
+    """A library's name without its version, as two releases of it share it:
+    libc for libc.so.6 and libc-2.31.so alike."""
+    return re.sub(r"(-\d+\.\d+[\d.]*)?\.so(\.\d+)*$", "", os.path.basename(path))
+
+
+def soname(path):
+    """The name the loader knows a library by, as Debian names its files:
+    libffi.so.7 for libffi.so.7.1.0. Two sonames of one library (libffi 7
+    for the system's Mesa, 8 for ours) live side by side, as on any system."""
+    return re.sub(r"^(.*?\.so(\.\d+)?)(\.\d+)*$", r"\1", os.path.basename(path))
+
+
+def runtimes_as_expected(mapped, folder, ours):
+    """The C library and the C++ runtime each mapped whole from one place:
+    the folder's lib/runtime and lib/c++ where ours names them (machines
+    older than ours), else the system's; there, none of the system's copies
+    of what they carry; every other shared object from the folder or the
+    system, and no library twice. (The system's copy of a library in lib/
+    alone is no mix: a GL driver may load it, where the program does not.)"""
+    objects = [path for path in mapped if ".so" in os.path.basename(path)]
+    lib = os.path.join(folder, "lib")
+    for part, main, members in (("runtime", "libc", C_RUNTIME), ("c++", "libstdc++", CXX_RUNTIME)):
+        own = os.path.join(lib, part) + "/"
+        found = [path for path in objects if library_name(path) == main]
+        assert len(found) == 1, f"{main}: {found}"
+        pieces = [path for path in objects
+                  if members.search(os.path.basename(path)) or (part == "runtime" and "/gconv/" in path)]
+        if part in ours:
+            assert found == [own + main + ".so.6"], f"{main} from {found[0]}, not from the folder's lib/{part}"
+            mixed = [path for path in pieces if not path.startswith(own)]
+        else:
+            assert found[0].startswith(SYSTEM_LIBRARIES), f"{main} from {found[0]}, not from the system"
+            mixed = [path for path in pieces if not path.startswith(SYSTEM_LIBRARIES)]
+            mixed += [path for path in objects if path.startswith(own)]
+        assert not mixed, f"{main} from {os.path.dirname(found[0])}, with {mixed}"
+
+    carried = {soname(name) for part in ours for name in os.listdir(os.path.join(lib, part))
+               if os.path.isfile(os.path.join(lib, part, name))}
+    inside = folder + "/"
+    elsewhere = [path for path in objects if not path.startswith((inside, *SYSTEM_LIBRARIES))]
+    assert not elsewhere, f"shared objects neither from the folder nor from the system: {elsewhere}"
+    shadowed = [path for path in objects if not path.startswith(inside) and soname(path) in carried]
+    assert not shadowed, f"the system's copies of libraries the folder's {ours} carry: {shadowed}"
+    every = [soname(path) for path in objects]
+    twice = sorted({path for path in objects if every.count(soname(path)) > 1})
+    assert not twice, f"two copies of one library: {twice}"
+
+
 # Where no system Qt and no system copy of the pages' fonts can be reached,
 # on a medium that cannot be written: hides them in a mount namespace of the
 # program's own, makes its folder read-only, and starts it through a link.
@@ -463,9 +521,11 @@ def loads_from_the_folder(s):
     other_display = r"Wayland|OpenGL" if x11 else r"Xcb|xcb-|xkbcommon-x11"
     if not x11 and s.desktop.can("server decorations"):
         other_display += r"|OpenGL|WaylandEgl"
+    # lib/runtime and lib/c++ are for machines older than this one: not loaded here.
+    runtimes_as_expected(mapped, s.folder.path, ours=())
     lib = os.path.join(s.folder.path, "lib")
-    unused = [name for name in os.listdir(lib)
-              if os.path.join(lib, name) not in mapped and not re.search(other_display, name)]
+    unused = [name for name in os.listdir(lib) if os.path.isfile(os.path.join(lib, name))
+              and os.path.join(lib, name) not in mapped and not re.search(other_display, name)]
     assert not unused, f"shipped and not loaded: {unused}"
     if not x11 and s.desktop.can("server decorations"):
         drivers = [path for path in mapped if loaded_by_drivers().search(os.path.basename(path))]
@@ -726,6 +786,116 @@ def case_shipped_autorun_refusals(desktop, program, data):
         autorun(["/bin/sh", script], "no program stands in")
 
 
+
+
+# -- the shipped folder on other Debian releases ----------------------------
+
+# Each release's root (scripts/make_root.sh), and the folders of the shipped
+# lib/ whose runtime the folder's launcher must choose there: its own C
+# library where the machine's glibc is older than ours, its own C++ runtime
+# where the machine's is older.
+RELEASES = {
+    "bullseye": ("runtime", "c++"),  # Debian 11: glibc 2.31, GCC 10's runtime
+    "trixie": (),  # Debian 13: glibc 2.41, GCC 14's runtime
+}
+# Data files written on Windows in the code page of a user's language, who
+# reads them under that locale: the locale, the code page, the title, the
+# text, an install entry and its [COMMON] value.
+CODE_PAGES = (
+    ("de_DE.UTF-8", "cp1252", "Größter Übungsassistent für Äpfel",
+     "Grüße aus Köln: „Maß“ – 5 €\r\nÖl, Ärger, Übermut.", "core,Grundlagen für Öfen", "Kopiert nach C:\\Büro"),
+    ("ru_RU.UTF-8", "cp1251", "Мастер установки «Флот»",
+     "Добро пожаловать!\r\nЁлка, № 5, щётка — ещё.", "core,Основные файлы", "Скопировано в C:\\Флот"),
+)
+PREVIEWS = ["1-information.png", "2-installation-type.png", "3-progress.png", "4-completed.png"]
+
+
+def in_root(release, desktop, program, data):
+    """The shipped folder in a root of that release, on this machine's
+    desktop: the station run started each way a user starts it, saying
+    nothing on the terminal; the C library and C++ runtime the launcher
+    chose, whole; the data files in the code page of the user's language;
+    setupcheck's check and preview."""
+    root = debian_root.make(release)
+    enter = debian_root.launcher(root)
+    ours = RELEASES[release]
+
+    def runtimes(run):
+        mapped = debian_root.as_seen_inside(root, run.run.mapped_files())
+        runtimes_as_expected(mapped, run.folder.path, ours)
+        return mapped
+
+    def walked(run, what, title=TITLE, at=None):
+        checks = at or typical_checks(run)
+
+        def checked(step, window):
+            checks(step, window)
+            if step == "progress":
+                runtimes(run)
+        try:
+            station_run(run, title, at=checked)
+        except AssertionError as error:
+            raise AssertionError(f"{what}: {error}; the program said: {run.run.output()[-3000:]}") from error
+        finally:
+            run.run.end()
+        assert run.run.output() == "", f"{what}: {run.run.output()}"
+
+    with wizard_on_desktop(desktop, program, data, files=FILES, shipped=True, cwd_files={"text.dat": TEXT},
+                           launcher=enter) as s:
+        walked(s, "by its full path from another directory")
+        link = os.path.join(s.folder.cwd, "Fleet setup")
+        os.symlink(s.folder.program, link)
+        for what, command, cwd in (("./Setup in its folder", ["./Setup"], s.folder.path),
+                                   ("the desktop's autorun prompt", ["/bin/sh", "autorun.sh"], s.folder.path),
+                                   ("a link in another directory", [link], s.folder.cwd)):
+            walked(s.started(command=[*enter, *command], cwd=cwd), what)
+
+        for locale, code_page, title, text, entry, common in CODE_PAGES:
+            s.folder.write(s.folder.path, {
+                "settings.dat": f"[Info]\r\nWindowTitle={title}\r\n".encode(code_page),
+                "text.dat": text.encode(code_page),
+                "install.dat": f"[POST]\r\ninstall1={entry}\r\n[COMMON]\r\ncore={common}\r\n".encode(code_page)})
+            # As a session that sets LANG alone: no LC_* of the desktop's (empty is unset to glibc and the wizard).
+            env = {**{key: "" for key in s.desktop.env if key.startswith("LC_")}, "LANG": locale}
+            run = s.started(command=[*enter, "./Setup"], cwd=s.folder.path, env=env)
+
+            def at(step, window):
+                if step == "information":
+                    assert run.tree.text(run.tree.control(window, "Information")) == text.replace("\r\n", "\n")
+                    if s.desktop.can("windows"):
+                        assert s.desktop.window(title) is not None, s.desktop.windows()
+                    # The code page's converter stays loaded, from the C library's own modules.
+                    mapped = runtimes(run)
+                    module = f"/gconv/{code_page.upper()}.so"
+                    assert [path for path in mapped if path.endswith(module)], f"no {module} mapped"
+                if step == "progress":
+                    assert run.tree.text(run.tree.control(window, "Installation log")) == \
+                        expected_log(s.folder.path, [entry, common])
+            walked(run, locale, title, at)
+
+            setupcheck = os.path.join(s.folder.path, "setupcheck")
+            checked = debian_root.run(root, [setupcheck, s.folder.path], {**s.desktop.env, **env})
+            assert checked.returncode == 0 and checked.stderr == "" and f'title "{title}"' in checked.stdout, \
+                f"{locale}: setupcheck: {checked.returncode} {checked.stdout!r} {checked.stderr!r}"
+            pictures = os.path.join(s.folder.tmp, f"preview-{locale}")
+            previewed = debian_root.run(root, [setupcheck, "--preview", pictures, s.folder.path],
+                                        {**s.desktop.env, **env})
+            assert previewed.returncode == 0 and previewed.stderr == "", \
+                f"{locale}: setupcheck --preview: {previewed.returncode} {previewed.stderr!r}"
+            assert sorted(os.listdir(pictures)) == PREVIEWS, os.listdir(pictures)
+
+
+def on_release(release, display):
+    @needs(display, "keys", once=True)
+    def case(desktop, program, data):
+        in_root(release, desktop, program, data)
+    case.__doc__ = f"The shipped folder on {release}, on {display}: " + in_root.__doc__.split(": ", 1)[1]
+    return case
+
+
+for _release in RELEASES:
+    for _display in ("x11", "wayland"):
+        globals()[f"case_shipped_on_{_release}_{_display}"] = on_release(_release, _display)
 
 
 CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
