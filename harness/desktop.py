@@ -148,6 +148,12 @@ class Desktop:
         panels (x, y, width, height)."""
         return (0, 0, *self.screen)
 
+    def application(self, window):
+        """The name the desktop groups a window's program under on its
+        taskbar (X11: WM_CLASS's class; Wayland: the app_id); None where it
+        does not tell."""
+        return None
+
     def in_front(self, caption):
         """Whether the window of that caption is the one keys typed now
         reach: its client area on the screen where the desktop tells it,

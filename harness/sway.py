@@ -41,11 +41,21 @@ class SwayDesktop(WlrootsDesktop):
         return subprocess.run(["swaymsg", "-s", self._ipc_socket(), *args], capture_output=True, text=True,
                               timeout=10).stdout
 
+    def _tree(self):
+        return json.loads(self._swaymsg("-t", "get_tree", "--raw"))
+
+    def _nodes(self, node=None):
+        """Every node of sway's tree, floating ones too."""
+        node = self._tree() if node is None else node
+        yield node
+        for child in node.get("nodes", []) + node.get("floating_nodes", []):
+            yield from self._nodes(child)
+
     def windows(self):
         """The windows of sway's tree, floating ones first (they stand above
         the tiled ones); sway tells nothing of parents. The frame counts the
         title bar sway draws above a window."""
-        tree = json.loads(self._swaymsg("-t", "get_tree", "--raw"))
+        tree = self._tree()
         floating, tiled = [], []
 
         def walk(node, into):
@@ -61,6 +71,10 @@ class SwayDesktop(WlrootsDesktop):
                                    fullscreen=node.get("fullscreen_mode", 0) != 0, handle=node["id"]))
         walk(tree, tiled)
         return list(reversed(floating)) + tiled
+
+    def application(self, window):
+        found = [node for node in self._nodes() if node.get("id") == window.handle]
+        return found[0].get("app_id") if found else None
 
     def close_window(self, window):
         self._swaymsg(f"[con_id={window.handle}]", "kill")

@@ -6,6 +6,7 @@ windows as its title bars and taskbars do."""
 
 import os
 import random
+import re
 import select
 import subprocess
 import time
@@ -169,6 +170,10 @@ class X11Desktop(Desktop):
                                 skip_taskbar="_NET_WM_STATE_SKIP_TASKBAR" in state,
                                 minimized="_NET_WM_STATE_HIDDEN" in state, handle=handle))
         return found
+
+    def application(self, window):
+        found = re.findall(r'"((?:[^"\\]|\\.)*)"', self.property(window.handle, "WM_CLASS"))
+        return found[1] if len(found) == 2 else None
 
     def in_front(self, caption):
         # The program may count a window active a moment before the server

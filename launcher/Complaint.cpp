@@ -26,8 +26,8 @@ void ShowBox(const char* line)
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
     char text[1200] = "--text=";
     Append(text, sizeof text, line);
-    const char* const tools[][5] = {{"zenity", "--error", "--no-markup", text, nullptr},
-                                    {"kdialog", "--error", line, nullptr, nullptr}};
+    const char* const tools[][5]
+        = {{"zenity", "--error", "--no-markup", text, nullptr}, {"kdialog", "--error", line, nullptr, nullptr}};
     for (const auto& tool : tools) {
         const pid_t child = ::fork();
         if (child < 0) return;
@@ -41,8 +41,7 @@ void ShowBox(const char* line)
             ::_exit(127);
         }
         int status = 0;
-        while (::waitpid(child, &status, 0) < 0) {
-        }
+        while (::waitpid(child, &status, 0) < 0) {}
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 127) return;
     }
 }
@@ -59,8 +58,7 @@ void Complain(const char* name, const char* const* parts)
     Append(out, sizeof out, line);
     size_t length = std::strlen(out);
     out[length++] = '\n';
-    if (::write(2, out, length) < 0) {
-    }
+    if (::write(2, out, length) < 0) {}
     ShowBox(line);
     std::exit(1);
 }

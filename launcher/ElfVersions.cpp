@@ -1,10 +1,10 @@
 #include "launcher/ElfVersions.h"
 
-#include <elf.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <elf.h>
 
 namespace launcher {
 
@@ -24,7 +24,7 @@ public:
     bool Read(void* into, size_t size, unsigned long long offset) const
     {
         return fd_ >= 0 && offset < (1ULL << 40)
-               && ::pread(fd_, into, size, static_cast<off_t>(offset)) == static_cast<ssize_t>(size);
+            && ::pread(fd_, into, size, static_cast<off_t>(offset)) == static_cast<ssize_t>(size);
     }
 
 private:

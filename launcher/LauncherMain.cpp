@@ -9,7 +9,6 @@
 #include "launcher/RuntimeChoice.h"
 
 #include <fcntl.h>
-#include <gnu/libc-version.h>
 #include <sys/auxv.h>
 #include <sys/syscall.h>
 #include <sys/utsname.h>
@@ -20,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <gnu/libc-version.h>
 
 #ifndef LAUNCHER_PROGRAM
 #error "LAUNCHER_PROGRAM names the program in libexec/ that the launcher starts"
@@ -33,8 +33,8 @@ using launcher::Version;
 constexpr const char* kMachineLoader = "/lib64/ld-linux-x86-64.so.2";
 // Where distributions keep their 64-bit libraries: Debian's and Ubuntu's,
 // Fedora's, RHEL's and SUSE's, then Arch's.
-constexpr const char* kLibraryFolders[] = {"/lib/x86_64-linux-gnu", "/usr/lib/x86_64-linux-gnu", "/lib64",
-                                           "/usr/lib64", "/usr/lib"};
+constexpr const char* kLibraryFolders[]
+    = {"/lib/x86_64-linux-gnu", "/usr/lib/x86_64-linux-gnu", "/lib64", "/usr/lib64", "/usr/lib"};
 constexpr Version kOldestKernel{3, 2};  // what our glibc's loader accepts
 
 struct Path {
@@ -115,8 +115,12 @@ int Launch(int argc, char** argv, char** /* envp: environ holds it */)
 
     Path program;
     if (::access(Join(program, folder.text, "/libexec/" LAUNCHER_PROGRAM), R_OK) != 0) {
-        const char* parts[] = {"the folder ", folder.text, " has no libexec/" LAUNCHER_PROGRAM " (",
-                               std::strerror(errno), "): unpack the whole archive again", nullptr};
+        const char* parts[] = {"the folder ",
+                               folder.text,
+                               " has no libexec/" LAUNCHER_PROGRAM " (",
+                               std::strerror(errno),
+                               "): unpack the whole archive again",
+                               nullptr};
         launcher::Complain(name, parts);
     }
 
@@ -165,7 +169,7 @@ int Launch(int argc, char** argv, char** /* envp: environ holds it */)
     // environ, not envp: setenv above may have moved it.
     ::execve(loader.text, arguments, environ);
     if (errno == EACCES && choice.ourCLibrary) ExecuteFromMemory(loader.text, arguments, environ);
-    const char* parts[] = {"cannot start ", program.text, " through ", loader.text, ": ", std::strerror(errno),
-                           nullptr};
+    const char* parts[]
+        = {"cannot start ", program.text, " through ", loader.text, ": ", std::strerror(errno), nullptr};
     launcher::Complain(name, parts);
 }

@@ -17,7 +17,7 @@ struct Version {
 Version ParseVersion(const char* text);
 
 struct RuntimeChoice {
-    bool ourCLibrary = false;    // our loader and glibc (lib/runtime) instead of the machine's
+    bool ourCLibrary = false;  // our loader and glibc (lib/runtime) instead of the machine's
     bool ourCxxRuntime = false;  // our libstdc++ and libgcc_s (lib/c++) first
 };
 

@@ -486,6 +486,7 @@ def case_shipped_station_run(desktop, program, data):
             checks(step, window)
             if step == "progress":
                 loads_from_the_folder(s)
+                known_by_its_own_name(s)
         station_run(s, TITLE, at=at)
         output = s.run.output()
         assert "qt.qpa" not in output and "Could not" not in output, output
@@ -498,6 +499,16 @@ def case_shipped_station_run(desktop, program, data):
         assert preview.returncode == 0, preview.stderr
         assert sorted(os.listdir(pictures)) == ["1-information.png", "2-installation-type.png", "3-progress.png",
                                                 "4-completed.png"], os.listdir(pictures)
+
+
+def known_by_its_own_name(s):
+    """The taskbar groups the wizard's windows under the program's own name
+    (the file's, up to its first full stop), where the desktop tells it: not
+    the dynamic loader's, which the launcher starts the wizard through."""
+    stem = s.folder.program_name.split(".")[0].lower()
+    for window in s.desktop.windows():
+        named = s.desktop.application(window)
+        assert named is None or named.lower() == stem, f"{window.caption!r} is grouped under {named!r}"
 
 
 def loads_from_the_folder(s):
@@ -832,6 +843,7 @@ def in_root(release, desktop, program, data):
             checks(step, window)
             if step == "progress":
                 runtimes(run)
+                known_by_its_own_name(run)
         try:
             station_run(run, title, at=checked)
         except AssertionError as error:
