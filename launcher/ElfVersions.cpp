@@ -60,7 +60,8 @@ int NumberIn(const char* name, const char* family)
     if (std::strncmp(name, family, length) != 0) return -1;
     const char* rest = name + length;
     if (*rest == '\0') return 0;
-    if (*rest != '.' || rest[1] == '\0') return -1;
+    // A real version's number has no leading zero.
+    if (*rest != '.' || rest[1] == '\0' || (rest[1] == '0' && rest[2] != '\0')) return -1;
     int value = 0;
     for (++rest; *rest; ++rest) {
         if (*rest < '0' || *rest > '9' || value > 100000) return -1;

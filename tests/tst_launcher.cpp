@@ -125,6 +125,9 @@ void TestLauncher::definedVersions()
     // A family it does not define; "GLIBCXX_3.4" is not "GLIBCXX_3.4.1"'s prefix of another.
     QCOMPARE(launcher::HighestDefinedVersion(QFile::encodeName(cxx).constData(), "CXXABI_9").minor, 0);
     QCOMPARE(launcher::HighestDefinedVersion(QFile::encodeName(cxx).constData(), "GLIBCXX_3.4.2").minor, 0);
+    // The smallest file that defines them, as a C++ runtime of another
+    // machine could be laid out: no section headers, definitions alone.
+    QCOMPARE(launcher::HighestDefinedVersion(ELF_SEED, "GLIBCXX_3.4").minor, 30);
 }
 
 void TestLauncher::definedVersionsOfDamagedFiles()
