@@ -760,7 +760,7 @@ def case_shipped_autorun_refusals(desktop, program, data):
     with wizard_on_desktop(desktop, program, data, files=FILES, shipped=True, folder_name=AWKWARD_FOLDER) as s:
         leave_by_exit(s)
 
-        def autorun(command, expected):
+        def autorun(command, expected, teller="autorun.sh"):
             """One line on standard error and exit status 1; and, since the
             desktop has a dialog tool (zenity, which GNOME's mutter brings),
             the same line in a box, for a person who started it from the
@@ -783,12 +783,18 @@ def case_shipped_autorun_refusals(desktop, program, data):
                 if started.poll() is None:
                     os.killpg(started.pid, signal.SIGKILL)
             lines = stderr.splitlines()
-            assert started.returncode == 1 and len(lines) == 1 and lines[0].startswith("autorun.sh: ") \
+            assert started.returncode == 1 and len(lines) == 1 and lines[0].startswith(f"{teller}: ") \
                 and expected in lines[0], f"{command[-1]}: {started.returncode} {stderr!r}"
 
         autorun(["unshare", "--mount", "--propagation", "private", "/bin/sh", "-c", ON_A_NOEXEC_MEDIUM, "sh",
                  s.folder.path, "STICK"], "does not allow programs to run: copy the folder to the disk")
         script = os.path.join(s.folder.path, "autorun.sh")
+        # A folder unpacked in part: the launcher says what is missing, the same way.
+        programs = os.path.join(s.folder.path, "libexec")
+        os.rename(programs, programs + ".away")
+        autorun(["/bin/sh", script], "has no libexec/Setup (No such file or directory): unpack the whole archive",
+                teller="Setup")
+        os.rename(programs + ".away", programs)
         other = os.path.join(s.folder.path, "Tool")
         subprocess.run(["cp", s.folder.program, other], check=True)
         autorun(["/bin/sh", script], "two programs stand in")
@@ -855,6 +861,13 @@ def in_root(release, desktop, program, data):
     with wizard_on_desktop(desktop, program, data, files=FILES, shipped=True, cwd_files={"text.dat": TEXT},
                            launcher=enter) as s:
         walked(s, "by its full path from another directory")
+        if "runtime" in ours:
+            # A kernel older than our C library runs on, as setarch makes uname tell one: one line, status 1.
+            older = debian_root.run(root, ["setarch", "x86_64", "--uname-2.6", s.folder.program], s.desktop.env,
+                                    cwd=s.folder.path)
+            assert older.returncode == 1 and re.fullmatch(
+                r"Setup: this machine's kernel \(2\.6\.[^)]*\) is older than 3\.2, the oldest the wizard's C "
+                r"library runs on\n", older.stderr), f"{older.returncode} {older.stderr!r}"
         link = os.path.join(s.folder.cwd, "Fleet setup")
         os.symlink(s.folder.program, link)
         for what, command, cwd in (("./Setup in its folder", ["./Setup"], s.folder.path),
