@@ -138,6 +138,11 @@ class GnomeShellDesktop(MutterDesktop):
                          f"{window.handle}).map(w => ({{modal: w.get_window_type() == 4, "
                          f"minimize: w.can_minimize(), maximize: w.can_maximize()}}))[0]")
 
+    def application(self, window):
+        # Mutter gives a Wayland window's app_id as its WM class.
+        return self.eval(f"global.get_window_actors().map(a => a.meta_window).filter(w => w.get_id() == "
+                         f"{window.handle}).map(w => w.get_wm_class())[0]")
+
     def work_area(self):
         """The screen less GNOME Shell's top bar."""
         return tuple(self.eval("(a => [a.x, a.y, a.width, a.height])"

@@ -36,6 +36,13 @@ found.forEach(w => {
 print(TOKEN + found.length);
 """
 
+# A window's program as KWin's taskbar groups it: its resource class, which
+# is a Wayland window's app_id.
+APPLICATION_OF_WINDOW = """
+print(TOKEN + JSON.stringify(workspace.clientList().filter(w => String(w.internalId) == ID)
+    .map(w => String(w.resourceClass))[0] || null));
+"""
+
 
 class KwinDesktop(WaylandDesktop):
     """kwin_wayland --virtual. Keys and clicks need the fake-input client
@@ -111,6 +118,9 @@ class KwinDesktop(WaylandDesktop):
                        fullscreen=w["fullscreen"], transient=w["transient"], skip_taskbar=w["skip_taskbar"],
                        minimized=w["minimized"], handle=w["id"])
                 for w in sorted(self.script.run(LIST_WINDOWS), key=lambda w: w["stacking"], reverse=True)]
+
+    def application(self, window):
+        return self.script.run(APPLICATION_OF_WINDOW, ID=window.handle)
 
     def _act(self, action, window):
         done = self.script.run(ACT_ON_WINDOW, ACTION=action, ID=window.handle)
