@@ -82,6 +82,7 @@ int Check(const std::string& folder)
 
 int main(int argc, char* argv[])
 {
+    toolkit::NameProcessAfter(toolkit::ExecutablePath());
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string mode, choice, previewDir, folder;
     for (size_t i = 0; i < args.size(); ++i) {

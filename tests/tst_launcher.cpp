@@ -189,16 +189,19 @@ void TestLauncher::startsTheProgramUnderItsOwnName()
         QVERIFY(QFile::link(launcher, started));
     }
 
-    QProcess run;
-    run.setWorkingDirectory(root.path());
-    if (throughTheLoader)
-        run.start(QStringLiteral("/lib64/ld-linux-x86-64.so.2"), {started});
-    else
-        run.start(started, {});
-    QVERIFY(run.waitForFinished());
-    QCOMPARE(QString::fromLocal8Bit(run.readAllStandardError()), QString());
-    QCOMPARE(run.exitCode(), 0);
-    QCOMPARE(QString::fromLocal8Bit(run.readAllStandardOutput()), launcher);
+    const auto output = [&](const QStringList& arguments) {
+        QProcess run;
+        run.setWorkingDirectory(root.path());
+        if (throughTheLoader)
+            run.start(QStringLiteral("/lib64/ld-linux-x86-64.so.2"), QStringList{started} + arguments);
+        else
+            run.start(started, arguments);
+        if (!run.waitForFinished() || run.exitCode() != 0 || !run.readAllStandardError().isEmpty()) return QString();
+        return QString::fromLocal8Bit(run.readAllStandardOutput());
+    };
+    QCOMPARE(output({}), launcher);
+    // What system monitors and killall go by: the launcher's name, not the loader's.
+    QCOMPARE(output({QStringLiteral("--name")}), QStringLiteral("MYSETUP.run\n"));
 }
 
 void TestLauncher::saysWhatIsMissing()

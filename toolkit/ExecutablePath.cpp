@@ -1,6 +1,7 @@
 #include "toolkit/ExecutablePath.h"
 
 #include <sys/auxv.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,6 +40,13 @@ std::string ExecutablePath()
         if (static_cast<size_t>(n) < buffer.size()) return std::string(buffer.data(), static_cast<size_t>(n));
         buffer.resize(buffer.size() * 2);  // may have been cut: try again with room to spare
     }
+}
+
+void NameProcessAfter(const std::string& programPath)
+{
+    if (getauxval(AT_BASE) != 0) return;  // started directly: the kernel named it already
+    const std::string name = programPath.substr(programPath.rfind('/') + 1).substr(0, 15);
+    if (!name.empty()) ::prctl(PR_SET_NAME, name.c_str(), 0, 0, 0);
 }
 
 std::string DirectoryOf(const std::string& path)

@@ -13,6 +13,11 @@ namespace toolkit {
 // it was started, through the dynamic loader too; no length limit.
 std::string ExecutablePath();
 
+// Gives the process the program's file name (its first 15 bytes, as the
+// kernel keeps it), where it was started through the dynamic loader and so
+// bears the loader's: what system monitors, ps and killall go by.
+void NameProcessAfter(const std::string& programPath);
+
 // Everything up to and including the last "/" ("" when there is none).
 std::string DirectoryOf(const std::string& path);
 

@@ -12,6 +12,7 @@
 int main(int argc, char* argv[])
 {
     const std::string program = toolkit::ExecutablePath();
+    toolkit::NameProcessAfter(program);
     toolkit::UseShippedPlugins(toolkit::DirectoryOf(program));
     // Qt aborts with a core dump on a display it cannot open: choose one that opens.
     const toolkit::DisplayChoice display = toolkit::ChooseDisplay(toolkit::ProcessSurroundings());
