@@ -418,8 +418,12 @@ def runtimes_as_expected(mapped, folder, ours):
     of what they carry; every other shared object from the folder or the
     system, and no library twice. (The system's copy of a library in lib/
     alone is no mix: a GL driver may load it, where the program does not.)"""
-    objects = [path for path in mapped if ".so" in os.path.basename(path)]
     lib = os.path.join(folder, "lib")
+    # Where the folder keeps no execute bits the launcher runs our loader
+    # from a copy in memory, which the kernel names so.
+    mapped = [os.path.join(lib, "runtime", "ld-linux-x86-64.so.2")
+              if path == "/memfd:ld-linux-x86-64.so.2 (deleted)" else path for path in mapped]
+    objects = [path for path in mapped if ".so" in os.path.basename(path)]
     for part, main, members in (("runtime", "libc", C_RUNTIME), ("c++", "libstdc++", CXX_RUNTIME)):
         own = os.path.join(lib, part) + "/"
         found = [path for path in objects if library_name(path) == main]
@@ -829,7 +833,8 @@ PREVIEWS = ["1-information.png", "2-installation-type.png", "3-progress.png", "4
 
 def in_root(release, desktop, program, data):
     """The shipped folder in a root of that release, on this machine's
-    desktop: the station run started each way a user starts it, saying
+    desktop: the station run started each way a user starts it (from a
+    medium without execute bits too), saying
     nothing on the terminal; the C library and C++ runtime the launcher
     chose, whole; the data files in the code page of the user's language;
     setupcheck's check and preview."""
@@ -874,6 +879,14 @@ def in_root(release, desktop, program, data):
                                    ("the desktop's autorun prompt", ["/bin/sh", "autorun.sh"], s.folder.path),
                                    ("a link in another directory", [link], s.folder.cwd)):
             walked(s.started(command=[*enter, *command], cwd=cwd), what)
+        # From a medium that keeps no execute bits, as autorun.sh starts it
+        # there: where our loader runs, the launcher starts it from memory.
+        executable = [os.path.join(top, name) for top, _, names in os.walk(s.folder.path) for name in names
+                      if os.access(os.path.join(top, name), os.X_OK)]
+        without_execute_bits(s.folder.path)
+        walked(s.started(command=[*enter, "/bin/sh", "autorun.sh"], cwd=s.folder.path), "without execute bits")
+        for path in executable:
+            os.chmod(path, os.stat(path).st_mode | 0o111)
 
         for locale, code_page, title, text, entry, common in CODE_PAGES:
             s.folder.write(s.folder.path, {
