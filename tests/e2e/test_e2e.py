@@ -509,6 +509,8 @@ def known_by_its_own_name(s):
     """The taskbar groups the wizard's windows under the program's own name
     (the file's, up to its first full stop), where the desktop tells it: not
     the dynamic loader's, which the launcher starts the wizard through."""
+    if not s.desktop.can("windows"):
+        return
     stem = s.folder.program_name.split(".")[0].lower()
     for window in s.desktop.windows():
         named = s.desktop.application(window)
