@@ -37,14 +37,19 @@ constexpr const char* kLibraryFolders[]
     = {"/lib/x86_64-linux-gnu", "/usr/lib/x86_64-linux-gnu", "/lib64", "/usr/lib64", "/usr/lib"};
 constexpr Version kOldestKernel{3, 2};  // what our glibc's loader accepts
 
+// Room for two of the folder's paths and an inherited library path.
 struct Path {
-    char text[PATH_MAX + 64] = "";
+    char text[3 * PATH_MAX] = "";
 };
 
+// a, b and c in one; a path cut short would name another file, so a path
+// that does not fit ends the launch with a line that says so.
 const char* Join(Path& path, const char* a, const char* b, const char* c = "")
 {
-    if (std::snprintf(path.text, sizeof path.text, "%s%s%s", a, b, c) >= static_cast<int>(sizeof path.text))
-        path.text[0] = '\0';
+    if (std::snprintf(path.text, sizeof path.text, "%s%s%s", a, b, c) >= static_cast<int>(sizeof path.text)) {
+        const char* parts[] = {"a path is too long to start the wizard with: ", a, nullptr};
+        launcher::Complain(LAUNCHER_PROGRAM, parts);
+    }
     return path.text;
 }
 
@@ -59,8 +64,9 @@ const char* Name(const char* path)
 // the loader, and the launcher is the file it was given.
 bool OwnFile(const char* argv0, Path& self)
 {
-    if (getauxval(AT_BASE) != 0 && ::realpath("/proc/self/exe", self.text)) return true;
-    return argv0 && std::strchr(argv0, '/') && ::realpath(argv0, self.text);
+    if (getauxval(AT_BASE) == 0) return argv0 && ::realpath(argv0, self.text);  // as the loader opened it
+    if (::realpath("/proc/self/exe", self.text)) return true;
+    return argv0 && std::strchr(argv0, '/') && ::realpath(argv0, self.text);  // no /proc: where the shell found it
 }
 
 Version MachineCxxRuntime()
