@@ -836,10 +836,9 @@ PREVIEWS = ["1-information.png", "2-installation-type.png", "3-progress.png", "4
 def in_root(release, desktop, program, data):
     """The shipped folder in a root of that release, on this machine's
     desktop: the station run started each way a user starts it (from a
-    medium without execute bits too), saying
-    nothing on the terminal; the C library and C++ runtime the launcher
-    chose, whole; the data files in the code page of the user's language;
-    setupcheck's check and preview."""
+    medium without execute bits too), saying nothing on the terminal; the C
+    library and C++ runtime the launcher chose, whole; the data files in the
+    code page of the user's language; setupcheck's check and preview."""
     root = debian_root.make(release)
     enter = debian_root.launcher(root)
     ours = RELEASES[release]
