@@ -10,7 +10,10 @@ namespace launcher {
 
 namespace {
 
-// The file closes itself; no C++ runtime is needed for it.
+// The file closes itself; no C++ runtime is needed for it. Small reads come
+// from two windows of the file, each read once: the version definitions lie
+// together, and so do their names, and a machine's libstdc++ defines some
+// fifty.
 class File {
 public:
     explicit File(const char* path) : fd_(::open(path, O_RDONLY | O_CLOEXEC)) {}
@@ -21,37 +24,62 @@ public:
     File(const File&) = delete;
     File& operator=(const File&) = delete;
 
-    bool Read(void* into, size_t size, unsigned long long offset) const
+    // Up to size bytes at offset: how many were read (0 where none could be).
+    size_t ReadSome(void* into, size_t size, unsigned long long offset)
     {
-        return fd_ >= 0 && offset < (1ULL << 40)
-            && ::pread(fd_, into, size, static_cast<off_t>(offset)) == static_cast<ssize_t>(size);
+        if (fd_ < 0 || offset >= (1ULL << 40)) return 0;
+        if (size > sizeof(Window::bytes)) return Pread(into, size, offset);
+        Window* window = nullptr;
+        for (Window& candidate : windows_)
+            if (offset >= candidate.at && offset + size <= candidate.at + candidate.size) window = &candidate;
+        if (!window) {  // the other window than the one read last
+            window = &windows_[lastUsed_ == 0 ? 1 : 0];
+            window->at = offset;
+            window->size = Pread(window->bytes, sizeof window->bytes, offset);
+        }
+        lastUsed_ = window == &windows_[0] ? 0 : 1;
+        const size_t have = offset - window->at < window->size ? window->size - (offset - window->at) : 0;
+        const size_t n = size < have ? size : have;
+        std::memcpy(into, window->bytes + (offset - window->at), n);
+        return n;
     }
 
+    bool Read(void* into, size_t size, unsigned long long offset) { return ReadSome(into, size, offset) == size; }
+
 private:
+    struct Window {
+        char bytes[4096];
+        unsigned long long at = 0;
+        size_t size = 0;
+    };
+
+    size_t Pread(void* into, size_t size, unsigned long long offset) const
+    {
+        const ssize_t n = ::pread(fd_, into, size, static_cast<off_t>(offset));
+        return n > 0 ? static_cast<size_t>(n) : 0;
+    }
+
     int fd_;
+    Window windows_[2];
+    int lastUsed_ = 0;
 };
 
 constexpr int kMaxSegments = 64;
 constexpr int kMaxDynamic = 512;
 constexpr int kMaxDefinitions = 256;
 
-struct Image {
-    Elf64_Phdr loads[kMaxSegments];
-    int loadCount = 0;
-
-    // The file offset of a virtual address the loader would map from the file.
-    bool Offset(unsigned long long address, unsigned long long& offset) const
-    {
-        for (int i = 0; i < loadCount; ++i) {
-            const Elf64_Phdr& load = loads[i];
-            if (address >= load.p_vaddr && address - load.p_vaddr < load.p_filesz) {
-                offset = load.p_offset + (address - load.p_vaddr);
-                return true;
-            }
+// The file offset of a virtual address the loader would map from the file.
+bool Offset(const Elf64_Phdr* segments, int count, unsigned long long address, unsigned long long& offset)
+{
+    for (int i = 0; i < count; ++i) {
+        const Elf64_Phdr& load = segments[i];
+        if (load.p_type == PT_LOAD && address >= load.p_vaddr && address - load.p_vaddr < load.p_filesz) {
+            offset = load.p_offset + (address - load.p_vaddr);
+            return true;
         }
-        return false;
     }
-};
+    return false;
+}
 
 // The version named NAME's number in FAMILY, or -1 where it is not of it.
 int NumberIn(const char* name, const char* family)
@@ -74,40 +102,36 @@ int NumberIn(const char* name, const char* family)
 
 Version HighestDefinedVersion(const char* path, const char* family)
 {
-    const File file(path);
+    File file(path);
     Elf64_Ehdr header;
     if (!file.Read(&header, sizeof header, 0) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0
         || header.e_ident[EI_CLASS] != ELFCLASS64 || header.e_phentsize != sizeof(Elf64_Phdr)
         || header.e_phnum > kMaxSegments)
         return {};
 
-    Image image;
-    Elf64_Phdr dynamic{};
-    bool hasDynamic = false;
-    for (int i = 0; i < header.e_phnum; ++i) {
-        Elf64_Phdr segment;
-        if (!file.Read(&segment, sizeof segment, header.e_phoff + i * sizeof segment)) return {};
-        if (segment.p_type == PT_LOAD) image.loads[image.loadCount++] = segment;
-        if (segment.p_type == PT_DYNAMIC) {
-            dynamic = segment;
-            hasDynamic = true;
-        }
-    }
-    if (!hasDynamic) return {};
+    // The segment table and the dynamic section, each in one read.
+    Elf64_Phdr segments[kMaxSegments];
+    if (!file.Read(segments, header.e_phnum * sizeof(Elf64_Phdr), header.e_phoff)) return {};
+    const Elf64_Phdr* dynamic = nullptr;
+    for (int i = 0; i < header.e_phnum; ++i)
+        if (segments[i].p_type == PT_DYNAMIC) dynamic = &segments[i];
+    if (!dynamic) return {};
+    Elf64_Dyn entries[kMaxDynamic];
+    const size_t room = dynamic->p_filesz < sizeof entries ? dynamic->p_filesz : sizeof entries;
+    const size_t entryCount = file.ReadSome(entries, room, dynamic->p_offset) / sizeof(Elf64_Dyn);
 
     unsigned long long strings = 0, stringsSize = 0, definitions = 0, definitionCount = 0;
-    for (int i = 0; i < kMaxDynamic && static_cast<unsigned long long>(i + 1) * sizeof(Elf64_Dyn) <= dynamic.p_filesz;
-         ++i) {
-        Elf64_Dyn entry;
-        if (!file.Read(&entry, sizeof entry, dynamic.p_offset + i * sizeof entry)) return {};
-        if (entry.d_tag == DT_NULL) break;
+    for (size_t i = 0; i < entryCount && entries[i].d_tag != DT_NULL; ++i) {
+        const Elf64_Dyn& entry = entries[i];
         if (entry.d_tag == DT_STRTAB) strings = entry.d_un.d_ptr;
         if (entry.d_tag == DT_STRSZ) stringsSize = entry.d_un.d_val;
         if (entry.d_tag == DT_VERDEF) definitions = entry.d_un.d_ptr;
         if (entry.d_tag == DT_VERDEFNUM) definitionCount = entry.d_un.d_val;
     }
     unsigned long long stringsAt = 0, definitionAt = 0;
-    if (!definitions || !image.Offset(strings, stringsAt) || !image.Offset(definitions, definitionAt)) return {};
+    if (!definitions || !Offset(segments, header.e_phnum, strings, stringsAt)
+        || !Offset(segments, header.e_phnum, definitions, definitionAt))
+        return {};
 
     Version highest;
     for (unsigned long long i = 0; i < definitionCount && i < kMaxDefinitions; ++i) {

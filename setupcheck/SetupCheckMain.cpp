@@ -82,7 +82,8 @@ int Check(const std::string& folder)
 
 int main(int argc, char* argv[])
 {
-    toolkit::NameProcessAfter(toolkit::ExecutablePath());
+    const std::string program = toolkit::ExecutablePath();
+    toolkit::NameProcessAfter(program);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string mode, choice, previewDir, folder;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -129,7 +130,7 @@ int main(int argc, char* argv[])
         if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
     });
     // The shipped folder's plugins, beside the launcher that started us.
-    toolkit::UseShippedPlugins(toolkit::DirectoryOf(toolkit::ExecutablePath()));
+    toolkit::UseShippedPlugins(toolkit::DirectoryOf(program));
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     QString previewError;

@@ -11,26 +11,34 @@
 
 namespace toolkit {
 
+namespace {
+
+// Started through the dynamic loader, the running executable is the loader
+// itself, which then has no loader of its own (AT_BASE 0).
+bool StartedThroughTheLoader() { return getauxval(AT_BASE) == 0; }
+
+std::string RealPath(const char* path)
+{
+    char* real = path ? ::realpath(path, nullptr) : nullptr;
+    if (!real) return {};
+    std::string result = real;
+    std::free(real);
+    return result;
+}
+
+}  // namespace
+
 std::string ExecutablePath()
 {
     // Started through the dynamic loader ("ld-linux-x86-64.so.2 ./Setup", as
     // media that keep no execute bits allow, or by the shipped launcher with
-    // --argv0), the running executable is the loader itself, which then has
-    // no loader of its own (AT_BASE 0). The program is what its first
-    // argument names: the file the loader was given, or the launcher.
-    if (getauxval(AT_BASE) == 0) {
-        if (char* real = ::realpath(program_invocation_name, nullptr)) {
-            std::string path = real;
-            std::free(real);
-            return path;
-        }
+    // --argv0), the program is what its first argument names: the file the
+    // loader was given, or the launcher; else the file that holds this code.
+    if (StartedThroughTheLoader()) {
+        if (std::string path = RealPath(program_invocation_name); !path.empty()) return path;
         Dl_info info{};
         if (dladdr(reinterpret_cast<void*>(&ExecutablePath), &info) && info.dli_fname && *info.dli_fname) {
-            if (char* real = ::realpath(info.dli_fname, nullptr)) {
-                std::string path = real;
-                std::free(real);
-                return path;
-            }
+            if (std::string path = RealPath(info.dli_fname); !path.empty()) return path;
         }
     }
     std::vector<char> buffer(256);
@@ -44,7 +52,7 @@ std::string ExecutablePath()
 
 void NameProcessAfter(const std::string& programPath)
 {
-    if (getauxval(AT_BASE) != 0) return;  // started directly: the kernel named it already
+    if (!StartedThroughTheLoader()) return;  // the kernel named it after its file already
     const std::string name = programPath.substr(programPath.rfind('/') + 1).substr(0, 15);
     if (!name.empty()) ::prctl(PR_SET_NAME, name.c_str(), 0, 0, 0);
 }

@@ -53,6 +53,12 @@ def budget(archive, folder):
     return 1
 
 
+def files_in(lib, part=""):
+    """The files right in lib/part (its subfolders aside), as paths under lib/."""
+    top = os.path.join(lib, part)
+    return {os.path.join(part, name) for name in os.listdir(top) if os.path.isfile(os.path.join(top, name))}
+
+
 def libraries(folder):
     """lib/ holds exactly the libraries packaging/shipped-libraries.txt gives
     a reason for, and lib/runtime and lib/c++ exactly those
@@ -60,13 +66,8 @@ def libraries(folder):
     failed = 0
     lib = os.path.join(folder, "lib")
     for found, reasoned, list_name in (
-            ({name for name in os.listdir(lib) if os.path.isfile(os.path.join(lib, name))},
-             set(listed("shipped-libraries.txt")), "shipped-libraries.txt"),
-            ({os.path.relpath(os.path.join(root, name), lib)
-              for carried in ("runtime", "c++")
-              for root, dirs, names in os.walk(os.path.join(lib, carried)) if "/gconv" not in root + "/"
-              for name in names},
-             set(runtime_files()), "runtime-libraries.txt")):
+            (files_in(lib), set(listed("shipped-libraries.txt")), "shipped-libraries.txt"),
+            (files_in(lib, "runtime") | files_in(lib, "c++"), set(runtime_files()), "runtime-libraries.txt")):
         unexplained, gone = sorted(found - reasoned), sorted(reasoned - found)
         for name in unexplained:
             print(f"lib/{name} is shipped, and packaging/{list_name} does not say why")
