@@ -924,8 +924,16 @@ def in_root(release, desktop, program, data):
             assert sorted(os.listdir(pictures)) == PREVIEWS, os.listdir(pictures)
 
 
+# The desktops the root cases run on: X11's first, and on Wayland GNOME Shell
+# (the one that tells dialogs), the session most users have, where Qt draws
+# its own title bars and so starts the root's own GL driver. (On nested
+# weston, which draws none either, about one run in three lost the press of
+# the progress page's Exit by the sixth start of a case; not run there.)
+DISPLAY_NEEDS = {"x11": ("x11", "keys"), "wayland": ("wayland", "keys", "dialogs")}
+
+
 def on_release(release, display):
-    @needs(display, "keys", once=True)
+    @needs(*DISPLAY_NEEDS[display], once=True)
     def case(desktop, program, data):
         in_root(release, desktop, program, data)
     case.__doc__ = f"The shipped folder on {release}, on {display}: " + in_root.__doc__.split(": ", 1)[1]
@@ -933,7 +941,7 @@ def on_release(release, display):
 
 
 for _release in RELEASES:
-    for _display in ("x11", "wayland"):
+    for _display in DISPLAY_NEEDS:
         globals()[f"case_shipped_on_{_release}_{_display}"] = on_release(_release, _display)
 
 
