@@ -3,7 +3,7 @@ tree (AT-SPI) on the desktop's session bus."""
 
 import os
 
-from harness.waiting import Timeout, wait_until
+from harness.waiting import No, wait_until
 
 
 class AccessibilityTree:
@@ -48,21 +48,36 @@ class AccessibilityTree:
     def window_names(self):
         return [name for _, name, _ in self.windows()]
 
-    def wait_window(self, name, what=None, has=None, ready=None, active=True):
+    def wait_window(self, name, what=None, has=None, ready=None, active=True, seen=None):
         """A window of that name (any name for None) on screen, and active
         unless told otherwise; with has, one holding a control of that name;
-        with ready, one for which ready(window) holds too."""
+        with ready, one for which ready(window) holds too. On giving up, says
+        why each window was not the one, and what seen() tells."""
+        wanted = [f"named {name!r}" if name is not None else "of any name",
+                  *([f"holding a control named {has!r}"] if has is not None else []),
+                  *(["active"] if active else []), *(["ready for input"] if ready is not None else [])]
+
         def find():
-            for _, window_name, window in self.windows():
-                if name in (None, window_name) and (has is None or self.find(window, name=has)) \
-                        and (not active or self.has_state(window, self.atspi.STATE_ACTIVE)) \
-                        and (ready is None or ready(window)):
+            refused = []
+            for role, window_name, window in self.windows():
+                why = None
+                if name not in (None, window_name):
+                    why = "another name"
+                elif has is not None and not self.find(window, name=has):
+                    why = f"no control named {has!r}"
+                elif active and not self.has_state(window, self.atspi.STATE_ACTIVE):
+                    why = "not active"
+                elif ready is not None:
+                    answer = ready(window)
+                    if answer:
+                        return window
+                    why = str(answer) if isinstance(answer, No) else "not ready"
+                if why is None:
                     return window
-            return None
-        try:
-            return wait_until(what or f"a window named {name!r}", find)
-        except Timeout as timeout:
-            raise Timeout(f"{timeout}; the program shows {self.describe()}") from None
+                refused.append(f"{role} {window_name!r}: {why}")
+            return No(f"a window {', '.join(wanted)}; the program shows "
+                      + ("; ".join(refused) if refused else "no window"))
+        return wait_until(what or f"a window named {name!r}", find, seen=seen)
 
     def describe(self):
         """The windows on screen as a screen reader would list them, for a

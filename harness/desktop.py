@@ -163,6 +163,27 @@ class Desktop:
         found = self.window(caption)
         return found.client if found is not None and found.active is not False else None
 
+    def keys_go_to(self):
+        """Which window keys typed now reach, where the desktop tells it
+        apart from its window list; None where it does not."""
+        return None
+
+    def scene(self):
+        """What the desktop shows now, for a message when a wait gives up:
+        its windows with where they stand, and where keys go."""
+        if not self.can("windows"):
+            return f"{self.name} lists no windows"
+        lines = [f"{self.name} lists, topmost first:"]
+        for w in self.windows():
+            flags = [flag for flag, on in (("active", w.active), ("minimized", w.minimized),
+                                           ("full screen", w.fullscreen), ("transient", w.transient)) if on]
+            lines.append(f"  {w.caption!r}: frame {w.frame}, client {w.client}"
+                         + (f" ({', '.join(flags)})" if flags else ""))
+        keys = self.keys_go_to()
+        if keys is not None:
+            lines.append(f"keys go to {keys}")
+        return "\n".join(lines)
+
     def key(self, *keys):
         raise NotImplementedError(f"{self.name} takes no keys")
 

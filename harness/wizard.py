@@ -4,10 +4,16 @@ most a user has on that desktop: keys and clicks where the desktop takes
 them, else the tree's actions, as assistive tools drive a program."""
 
 import contextlib
+import glob
+import os
+import shutil
+import sys
+import tempfile
 
 from harness.accessibility import AccessibilityTree
 from harness.program import ProgramFolder, ProgramRun
 from harness.registry import make_desktop
+from harness.waiting import No
 
 
 class Wizard:
@@ -30,26 +36,37 @@ class Wizard:
 
     def ready(self, window):
         """Whether the window takes keys and clicks where the tree says it
-        is. It may count itself active a moment before the desktop sends it
-        the keys, and stand where it asked to be a moment before the window
-        manager has moved it there (a click then lands where it no longer is)."""
+        is (else No, saying why). It may count itself active a moment before
+        the desktop sends it the keys, and stand where it asked to be a
+        moment before the window manager has moved it there (a click then
+        lands where it no longer is)."""
         where = self.desktop.in_front(window.name)
         if where is None:
-            return False
+            return No(f"keys go to {self.desktop.keys_go_to() or 'another window'}")
         if where is True or not self.desktop.extents_on_screen:
             return True
         x, y, width, _ = where
         ax, ay, aw, _ = self.tree.extents(window)
         scale = width / aw if aw else 1  # the tree counts in Qt's scaled pixels
-        return abs(ax * scale - x) <= scale and abs(ay * scale - y) <= scale
+        if abs(ax * scale - x) <= scale and abs(ay * scale - y) <= scale:
+            return True
+        return No(f"the tree places it at {(ax, ay)}, the desktop at {(x, y)}")
 
     def wait_window(self, name, what=None, has=None):
         """A window of that name (any for None) holding a control named has,
         in front and ready for the user's input where the desktop focuses
         windows, else on screen."""
         if not self.focuses:
-            return self.tree.wait_window(name, what, has, active=False)
-        return self.tree.wait_window(name, what, has, ready=self.ready)
+            return self.tree.wait_window(name, what, has, active=False, seen=self.scene)
+        return self.tree.wait_window(name, what, has, ready=self.ready, seen=self.scene)
+
+    def scene(self):
+        """The desktop's windows and the tree's, each with where it stands."""
+        lines = [self.desktop.scene(), "the accessibility tree shows:"]
+        for role, name, window in self.tree.windows():
+            lines.append(f"  {role} {name!r} at {self.tree.extents(window)}"
+                         + (" (active)" if self.tree.active(window) else ""))
+        return "\n".join(lines)
 
     def wait_focus(self, node, what):
         if self.focuses:
@@ -101,9 +118,11 @@ class Wizard:
 
 @contextlib.contextmanager
 def wizard_on_desktop(desktop_name, program, data, screen=(1024, 768), scale=1, launcher=None, env=None,
-                      panel=False, **folder):
+                      panel=False, evidence=None, **folder):
     """The wizard on a desktop of that name (harness/desktops.txt), from a
-    folder of its own; folder: what ProgramFolder takes."""
+    folder of its own; folder: what ProgramFolder takes. Should the run
+    fail, what the harness saw is kept in evidence (by default the folder
+    SETUP_EVIDENCE names, else a new one in the temporary folder)."""
     options = {"panel": True} if panel else {}
     desktop = make_desktop(desktop_name, screen, scale, **options)
     program_folder = ProgramFolder(program, data, **folder)
@@ -112,7 +131,37 @@ def wizard_on_desktop(desktop_name, program, data, screen=(1024, 768), scale=1, 
             wizard = Wizard(desktop, program_folder, launcher=launcher, env=env)
             try:
                 yield wizard
+            except BaseException:
+                keep_evidence(wizard, evidence or os.environ.get("SETUP_EVIDENCE"))
+                raise
             finally:
                 wizard.run.end()
     finally:
         program_folder.remove()
+
+
+def keep_evidence(wizard, folder=None):
+    """A picture of the screen, the scene, what each run of the program and
+    the desktop's own programs said, into folder, before they go."""
+    folder = folder or tempfile.mkdtemp(prefix="setup-evidence-")
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    kept = []
+
+    def keep(name, write):
+        try:
+            write(os.path.join(folder, name))
+            kept.append(name)
+        except Exception as error:  # the desktop may be what failed
+            print(f"{name}: not kept ({error})", file=sys.stderr)
+    if wizard.desktop.can("pictures"):
+        keep("screen.png", wizard.desktop.screenshot)
+
+    def scene(path):
+        with open(path, "w") as out:
+            out.write(wizard.scene() + "\n")
+    keep("scene.txt", scene)
+    for log in sorted(glob.glob(os.path.join(wizard.folder.tmp, "*.log"))
+                      + glob.glob(os.path.join(wizard.desktop.tmp, "*.log"))):
+        keep(os.path.basename(log), lambda path, log=log: shutil.copyfile(log, path))
+    print(f"What the harness saw is kept in {folder}: {', '.join(kept)}", file=sys.stderr)

@@ -181,6 +181,10 @@ class X11Desktop(Desktop):
         focus = self._focus()
         return self.geometry(focus[0]) if focus is not None and focus[1] == caption else None
 
+    def keys_go_to(self):
+        focus = self._focus()
+        return f"{focus[1]!r} ({focus[0]}), which holds the input focus" if focus else "no window: none holds the focus"
+
     # Input and the window manager's own actions.
 
     def key(self, *keys):

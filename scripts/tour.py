@@ -26,7 +26,8 @@ def main():
     os.makedirs(out, exist_ok=True)
     # The pages are found by what they hold: their caption is whatever the
     # data files' title is.
-    with wizard_on_desktop("openbox", program, data, shipped=True, panel=True) as wizard:
+    with wizard_on_desktop("openbox", program, data, shipped=True, panel=True,
+                           evidence=os.path.join(out, "evidence")) as wizard:
         station_run(wizard, at=lambda step, window: pictures(wizard, out, step, window))
     print("The wizard ended with exit code 0.")
     return 0
@@ -37,13 +38,16 @@ def pictures(wizard, out, step, window):
     if step == "information":
         # The program's one taskbar button, seen with the wizard minimised
         # (the full-screen background covers the panel), then restored.
+        # The page's caption is read while it is on screen: the tree names a
+        # window anew at each reading.
+        caption = window.name
         desktop = wizard.desktop
         background, = [w for w in desktop.windows() if not w.transient and not w.skip_taskbar]
         desktop.minimize(background)
         wait_until("the wizard to be minimised", lambda: desktop.window(background.caption).minimized)
         shot(wizard, out, "5-taskbar")
         desktop.activate(background)
-        wizard.wait_window(window.name, "the information page again", has="Information")
+        wizard.wait_window(caption, "the information page again", has="Information")
 
 
 def shot(wizard, out, name):

@@ -5,6 +5,7 @@
 #include "toolkit/Form.h"
 #include "toolkit/MessageBoxes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -99,6 +100,7 @@ private slots:
     void lettersPressButtons();
     void terminationEndsTheWaitAndLaterShows();
     void modalShowDisablesTheOtherWindows();
+    void minimisedFormKeepsItsName();
     void layoutUnitsArePixelsAt96Dpi();
 };
 
@@ -444,6 +446,23 @@ void TestToolkit::layoutUnitsArePixelsAt96Dpi()
     QCOMPARE(form->label->font().pixelSize(), 11);
     const QString family = QFontInfo(form->font()).family();
     QVERIFY2(family == QLatin1String("Liberation Sans") || family == QLatin1String("DejaVu Sans"), qPrintable(family));
+}
+
+void TestToolkit::minimisedFormKeepsItsName()
+{
+    // As a screen reader lists the windows while the wizard is minimised
+    // from its taskbar button, and as it reads the page while restored.
+    auto* form = app_->CreateForm<ProbeForm>();
+    form->setWindowTitle(QStringLiteral("Fleet Wizard"));
+    form->showMinimized();
+    QVERIFY(form->isMinimized());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(form);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Fleet Wizard"));
+    form->showNormal();
+    form->setWindowTitle(QStringLiteral("Another title"));
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Another title"));
+    form->hide();
 }
 
 QTEST_MAIN(TestToolkit)

@@ -128,7 +128,12 @@ void TForm::RunActivationIfDue()
 bool TForm::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate) {
+    if (event->type() == QEvent::WindowTitleChange) {
+        // Qt names a minimised window by its icon text, which no form has: a
+        // screen reader's list of windows would show it nameless, and one
+        // asked for its name as it is restored gets nothing.
+        setAccessibleName(windowTitle());
+    } else if (event->type() == QEvent::WindowActivate) {
         RunActivationIfDue();
     } else if (event->type() == QEvent::Paint && activationDue_) {
         // Where no window manager activates the page, its first paint stands
