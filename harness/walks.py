@@ -25,7 +25,7 @@ def type_page(s, title=None):
 def progress_page(s, title=None):
     """The progress page once its log is complete (Exit enabled)."""
     page = s.wait_window(title, "the progress page", has="Installation log")
-    wait_until("Exit to be enabled", lambda: s.tree.enabled(s.tree.control(page, "Exit")))
+    s.wait("Exit to be enabled", lambda: s.tree.enabled(s.tree.control(page, "Exit")))
     return page
 
 
@@ -48,7 +48,7 @@ def choose(s, page, choice):
             break
         except Timeout:
             continue
-    wait_until("Continue to be enabled", lambda: s.tree.enabled(s.tree.control(page, "Continue")))
+    s.wait("Continue to be enabled", lambda: s.tree.enabled(s.tree.control(page, "Continue")))
 
 
 def station_run(s, title=None, caption="Setup", at=lambda step, window: None):

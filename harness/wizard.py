@@ -13,7 +13,7 @@ import tempfile
 from harness.accessibility import AccessibilityTree
 from harness.program import ProgramFolder, ProgramRun
 from harness.registry import make_desktop
-from harness.waiting import No
+from harness.waiting import DEFAULT_TIMEOUT, No, Timeout, wait_until
 
 
 class Wizard:
@@ -56,9 +56,25 @@ class Wizard:
         """A window of that name (any for None) holding a control named has,
         in front and ready for the user's input where the desktop focuses
         windows, else on screen."""
-        if not self.focuses:
-            return self.tree.wait_window(name, what, has, active=False, seen=self.scene)
-        return self.tree.wait_window(name, what, has, ready=self.ready, seen=self.scene)
+        with self.evidence_on_timeout():
+            if not self.focuses:
+                return self.tree.wait_window(name, what, has, active=False, seen=self.scene)
+            return self.tree.wait_window(name, what, has, ready=self.ready, seen=self.scene)
+
+    def wait(self, what, predicate, timeout=DEFAULT_TIMEOUT):
+        """wait_until, saying what the desktop and the tree showed, and
+        keeping the evidence while the program is still there, should it
+        give up."""
+        with self.evidence_on_timeout():
+            return wait_until(what, predicate, timeout, seen=self.scene)
+
+    @contextlib.contextmanager
+    def evidence_on_timeout(self):
+        try:
+            yield
+        except Timeout:
+            keep_evidence(self)
+            raise
 
     def scene(self):
         """The desktop's windows and the tree's, each with where it stands."""
@@ -70,7 +86,7 @@ class Wizard:
 
     def wait_focus(self, node, what):
         if self.focuses:
-            self.tree.wait_focus(node, what)
+            self.wait(what, lambda: self.tree.focused(node))
 
     def key(self, *keys):
         self.desktop.key(*keys)
@@ -125,6 +141,7 @@ def wizard_on_desktop(desktop_name, program, data, screen=(1024, 768), scale=1, 
     SETUP_EVIDENCE names, else a new one in the temporary folder)."""
     options = {"panel": True} if panel else {}
     desktop = make_desktop(desktop_name, screen, scale, **options)
+    desktop.evidence = evidence or os.environ.get("SETUP_EVIDENCE") or tempfile.mkdtemp(prefix="setup-evidence-")
     program_folder = ProgramFolder(program, data, **folder)
     try:
         with desktop:
@@ -132,7 +149,7 @@ def wizard_on_desktop(desktop_name, program, data, screen=(1024, 768), scale=1, 
             try:
                 yield wizard
             except BaseException:
-                keep_evidence(wizard, evidence or os.environ.get("SETUP_EVIDENCE"))
+                keep_evidence(wizard)
                 raise
             finally:
                 wizard.run.end()
@@ -140,10 +157,14 @@ def wizard_on_desktop(desktop_name, program, data, screen=(1024, 768), scale=1, 
         program_folder.remove()
 
 
-def keep_evidence(wizard, folder=None):
+def keep_evidence(wizard):
     """A picture of the screen, the scene, what each run of the program and
-    the desktop's own programs said, into folder, before they go."""
-    folder = folder or tempfile.mkdtemp(prefix="setup-evidence-")
+    the desktop's own programs said, into the desktop's evidence folder,
+    the first time something gives up on it."""
+    folder = getattr(wizard.desktop, "evidence", None)
+    if folder is None or getattr(wizard.desktop, "evidence_kept", False):
+        return
+    wizard.desktop.evidence_kept = True
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     kept = []
