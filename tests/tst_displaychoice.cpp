@@ -28,6 +28,8 @@ private slots:
     void eachServerIsAskedOnce();
     void titleBarsOfTheCompositor_data();
     void titleBarsOfTheCompositor();
+    void inputWithoutAKeyboardAtEachFocus_data();
+    void inputWithoutAKeyboardAtEachFocus();
 };
 
 void TestDisplayChoice::choice_data()
@@ -198,6 +200,37 @@ void TestDisplayChoice::titleBarsOfTheCompositor()
                                                return DisplaySurroundings::WaylandOffers{true, titleBars};
                                            }};
     QCOMPARE(ChooseDisplay(surroundings).compositorTitleBars, compositorTitleBars);
+}
+
+void TestDisplayChoice::inputWithoutAKeyboardAtEachFocus_data()
+{
+    QTest::addColumn<bool>("textInputV1");
+    QTest::addColumn<bool>("laterTextInput");
+    QTest::addColumn<bool>("compose");
+    // weston's on-screen keyboard would cover the progress page's Exit as
+    // the page opens, its log taking the focus.
+    QTest::newRow("weston: text input 1 alone") << true << false << true;
+    QTest::newRow("KWin: 1, 2 and 3, Qt takes 2") << true << true << false;
+    QTest::newRow("GNOME, sway: 3") << false << true << false;
+    QTest::newRow("cage: none") << false << false << false;
+}
+
+void TestDisplayChoice::inputWithoutAKeyboardAtEachFocus()
+{
+    QFETCH(bool, textInputV1);
+    QFETCH(bool, laterTextInput);
+    QFETCH(bool, compose);
+    const DisplaySurroundings surroundings{
+        std::nullopt,
+        std::string("wayland-0"),
+        std::nullopt,
+        [](const std::string&) { return true; },
+        [] { return std::optional<std::string>(); },
+        [] { return std::optional<std::string>("refused"); },
+        [&] {
+            return DisplaySurroundings::WaylandOffers{true, false, textInputV1, laterTextInput};
+        }};
+    QCOMPARE(ChooseDisplay(surroundings).composeInput, compose);
 }
 
 void TestDisplayChoice::eachServerIsAskedOnce()

@@ -88,7 +88,7 @@ DisplayChoice ChooseDisplay(const DisplaySurroundings& surroundings)
     if (!usable.empty()) {
         if (choice.wayland()) {
             const DisplaySurroundings::WaylandOffers offers = surroundings.waylandOffers();
-            choice.composeInput = !offers.seat;
+            choice.composeInput = !offers.seat || (offers.textInputV1 && !offers.laterTextInput);
             choice.compositorTitleBars = offers.titleBars;
         }
         return choice;
@@ -159,7 +159,9 @@ DisplaySurroundings ProcessSurroundings()
             X11Refusal,
             [] {
                 const WaylandCompositor& compositor = WaylandCompositor::Get();
-                return DisplaySurroundings::WaylandOffers{compositor.hasSeat, compositor.drawsTitleBars};
+                return DisplaySurroundings::WaylandOffers{compositor.hasSeat, compositor.drawsTitleBars,
+                                                          compositor.offersTextInputV1,
+                                                          compositor.offersLaterTextInput};
             }};
 }
 

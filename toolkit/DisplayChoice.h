@@ -29,6 +29,9 @@ struct DisplaySurroundings {
     struct WaylandOffers {
         bool seat = true;  // keyboards and pointers
         bool titleBars = false;  // it draws windows' title bars itself
+        // The versions of text input: 1, and a later one (2 or 3).
+        bool textInputV1 = false;
+        bool laterTextInput = false;
     };
     std::function<WaylandOffers()> waylandOffers;
 };
@@ -39,9 +42,13 @@ struct DisplayChoice {
     std::string platforms;
     // Empty when some platform can work; else the one line to print.
     std::string failure;
-    // Qt's Wayland text input reads the seat's keyboard, and crashes where
-    // the compositor has no seat: there the compose input must serve (unless
-    // the user chose another input method).
+    // Where Qt's Wayland text input cannot serve, the compose input does
+    // (unless the user chose another input method): it reads the seat's
+    // keyboard, and crashes where the compositor has no seat; and where it
+    // speaks version 1 (the compositor offers no later one: weston), it asks
+    // for the on-screen keyboard whenever a text box takes the focus, and
+    // weston lays its keyboard over the lower part of the screen, the pages'
+    // buttons included, as each page opens with the focus in its log.
     bool composeInput = false;
     // The compositor draws the title bars: Qt need not, and so need not
     // start the machine's GL driver (Qt 6.4 draws them only with its EGL

@@ -50,6 +50,11 @@ WaylandCompositor Ask()
                                                       offers->drawsTitleBars = true;
                                                   if (std::strcmp(interface, "gtk_shell1") == 0)
                                                       offers->offersGtkShell = true;
+                                                  if (std::strcmp(interface, "zwp_text_input_manager_v1") == 0)
+                                                      offers->offersTextInputV1 = true;
+                                                  if (std::strcmp(interface, "zwp_text_input_manager_v2") == 0
+                                                      || std::strcmp(interface, "zwp_text_input_manager_v3") == 0)
+                                                      offers->offersLaterTextInput = true;
                                               },
                                               [](void*, wl_proxy*, uint32_t) {}};
     if (wl_proxy* registry = marshal(display, kGetRegistry, registryInterface, nullptr)) {
