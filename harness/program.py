@@ -49,6 +49,17 @@ class ProgramFolder:
                 with open(path, "wb") as out:
                     out.write(content)
 
+    def move(self, folder_name):
+        """Moves the folder to folder_name (a path under the same temporary
+        folder), as another medium or share would hold it; a current
+        directory that was the folder moves with it."""
+        path = os.path.join(self.tmp, folder_name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        os.rename(self.path, path)
+        if self.cwd == self.path:
+            self.cwd = path
+        self.path = path
+
     @property
     def program(self):
         return os.path.join(self.path, self.program_name)

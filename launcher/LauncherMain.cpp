@@ -36,6 +36,13 @@ constexpr const char* kMachineLoader = "/lib64/ld-linux-x86-64.so.2";
 constexpr const char* kLibraryFolders[]
     = {"/lib/x86_64-linux-gnu", "/usr/lib/x86_64-linux-gnu", "/lib64", "/usr/lib64", "/usr/lib"};
 constexpr Version kOldestKernel{3, 2};  // what our glibc's loader accepts
+// The loader's library path is a list that it cuts at ':' and ';' and in
+// which it expands $ORIGIN, $LIB and $PLATFORM: a folder's path may hold
+// any of these (GNOME names a share smb-share:server=...,share=...). The
+// path is given from $ORIGIN, the program's own folder, which the loader
+// puts in after cutting, as it stands.
+constexpr const char* kOurRuntime = "$ORIGIN/../lib/runtime";
+constexpr const char* kOurCxxRuntime = "$ORIGIN/../lib/c++";
 
 // Room for two of the folder's paths and an inherited library path.
 struct Path {
@@ -105,6 +112,25 @@ void ExecuteFromMemory(const char* loader, char* const* arguments, char* const* 
     errno = error;
 }
 
+// GCONV_PATH, where our glibc finds its code-page modules, is a list cut at
+// ':' and knows no $ORIGIN, and glibc loads each module by a file name in
+// which it reads $ORIGIN, $LIB and $PLATFORM as its own variables: a folder
+// whose path holds a ':' or a '$' is named through a descriptor of it that
+// the program inherits.
+const char* ConversionModules(const char* folder, Path& path, const char* name)
+{
+    constexpr const char* kModules = "/lib/runtime/gconv";
+    if (!std::strpbrk(folder, ":$")) return Join(path, folder, kModules);
+    const int descriptor = ::open(folder, O_RDONLY | O_DIRECTORY);  // kept open across exec
+    if (descriptor < 0) {
+        const char* parts[] = {"cannot open its own folder ", folder, " (", std::strerror(errno), ")", nullptr};
+        launcher::Complain(name, parts);
+    }
+    char opened[32];
+    std::snprintf(opened, sizeof opened, "/proc/self/fd/%d", descriptor);
+    return Join(path, opened, kModules);
+}
+
 }  // namespace
 
 int Launch(int argc, char** argv, char** /* envp: environ holds it */)
@@ -135,10 +161,8 @@ int Launch(int argc, char** argv, char** /* envp: environ holds it */)
         launcher::ParseVersion(gnu_get_libc_version()), Version{__GLIBC__, __GLIBC_MINOR__}, MachineCxxRuntime(),
         launcher::HighestDefinedVersion(Join(ourCxxFile, folder.text, "/lib/c++/libstdc++.so.6"), "GLIBCXX_3.4"));
 
-    Path loader, libraries, cxx, conversions;
-    Join(cxx, folder.text, "/lib/c++");
+    Path loader, libraries, conversions;
     const char* libraryPath = nullptr;
-    Path runtime;
     if (choice.ourCLibrary) {
         utsname system{};
         if (::uname(&system) == 0 && launcher::ParseVersion(system.release) < kOldestKernel) {
@@ -147,15 +171,15 @@ int Launch(int argc, char** argv, char** /* envp: environ holds it */)
             launcher::Complain(name, parts);
         }
         Join(loader, folder.text, "/lib/runtime/ld-linux-x86-64.so.2");
-        Join(runtime, folder.text, "/lib/runtime");
-        libraryPath = choice.ourCxxRuntime ? Join(libraries, runtime.text, ":", cxx.text) : runtime.text;
+        libraryPath = choice.ourCxxRuntime ? Join(libraries, kOurRuntime, ":", kOurCxxRuntime) : kOurRuntime;
         // glibc's code-page modules belong to the glibc that loads them.
-        ::setenv("GCONV_PATH", Join(conversions, folder.text, "/lib/runtime/gconv"), 1);
+        ::setenv("GCONV_PATH", ConversionModules(folder.text, conversions, name), 1);
     } else {
         Join(loader, kMachineLoader, "");
         if (choice.ourCxxRuntime) {
             const char* inherited = std::getenv("LD_LIBRARY_PATH");
-            libraryPath = Join(libraries, cxx.text, inherited && *inherited ? ":" : "", inherited ? inherited : "");
+            libraryPath
+                = Join(libraries, kOurCxxRuntime, inherited && *inherited ? ":" : "", inherited ? inherited : "");
         }
     }
 

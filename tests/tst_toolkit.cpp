@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -88,6 +89,8 @@ private slots:
     void errorBoxText();
     void executablePath_data();
     void executablePath();
+    void shippedPluginsFromAnyFolder_data();
+    void shippedPluginsFromAnyFolder();
 
     void confirmationBox_data();
     void confirmationBox();
@@ -232,6 +235,37 @@ void TestToolkit::executablePath()
     QVERIFY(probe.waitForFinished());
     QCOMPARE(probe.exitCode(), 0);
     QCOMPARE(QString::fromLocal8Bit(probe.readAllStandardOutput()), program);
+}
+
+void TestToolkit::shippedPluginsFromAnyFolder_data()
+{
+    QTest::addColumn<QString>("folderName");
+    QTest::newRow("plain") << "Setup";
+    // What the dynamic loader reads as its variables in a file's name.
+    QTest::newRow("$ORIGIN, $LIB, $PLATFORM") << "Fleet $ORIGIN $LIB $PLATFORM";
+    QTest::newRow("a share, as GNOME names it") << "smb-share:server=files,share=setup";
+}
+
+void TestToolkit::shippedPluginsFromAnyFolder()
+{
+    QFETCH(QString, folderName);
+    // A folder as shipped: the program, and beside it the platform plugin
+    // it starts on, given a run path as the bundle gives it one.
+    QTemporaryDir root;
+    const QString folder = root.filePath(folderName);
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/plugins/platforms")));
+    QVERIFY(QFile::copy(QStringLiteral(EXE_DIR_PROBE), folder + QStringLiteral("/exe_dir_probe")));
+    const QString offscreen = folder + QStringLiteral("/plugins/platforms/libqoffscreen.so");
+    QVERIFY(QFile::copy(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqoffscreen.so"),
+                        offscreen));
+    QCOMPARE(QProcess::execute(QStringLiteral("patchelf"),
+                               {QStringLiteral("--set-rpath"), QStringLiteral("$ORIGIN/../../lib"), offscreen}),
+             0);
+    QProcess probe;
+    probe.start(folder + QStringLiteral("/exe_dir_probe"), {QStringLiteral("--platform")});
+    QVERIFY(probe.waitForFinished());
+    QVERIFY2(probe.exitCode() == 0, probe.readAllStandardError().constData());
+    QCOMPARE(QString::fromLocal8Bit(probe.readAllStandardOutput()), QStringLiteral("offscreen"));
 }
 
 void TestToolkit::confirmationBox_data()

@@ -4,7 +4,11 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QStringList>
+#include <qpa/qplatformintegrationplugin.h>
 
 #include <algorithm>
 #include <cctype>
@@ -124,6 +128,18 @@ QString PluginFile(const std::string& name)
 
 bool HasPlugin(const std::string& name)
 {
+    // Loaded already and handed to Qt as built in (toolkit/ShippedFiles.h).
+    for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) {
+        const QJsonObject metaData = plugin.metaData();
+        if (metaData.value(QStringLiteral("IID")).toString() == QLatin1String(QPlatformIntegrationFactoryInterface_iid)
+            && metaData.value(QStringLiteral("MetaData"))
+                   .toObject()
+                   .value(QStringLiteral("Keys"))
+                   .toVariant()
+                   .toStringList()
+                   .contains(QString::fromStdString(name), Qt::CaseInsensitive))
+            return true;
+    }
     QStringList folders;
     for (const QString& path : QCoreApplication::libraryPaths()) folders << path + QStringLiteral("/platforms");
     if (const QString extra = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"); !extra.isEmpty()) folders << extra;

@@ -9,7 +9,8 @@
 namespace toolkit {
 
 // Before the Qt application object exists: when the program's folder holds
-// a plugins folder, Qt loads plugins from there and nowhere else.
+// a plugins folder, Qt loads plugins from there and nowhere else, whatever
+// the folder's path holds.
 void UseShippedPlugins(const std::string& programDirectory);
 
 // Once it exists: the fonts in the program's fonts folder, if any, join the

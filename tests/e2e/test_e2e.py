@@ -831,6 +831,10 @@ CODE_PAGES = (
      "Добро пожаловать!\r\nЁлка, № 5, щётка — ещё.", "core,Основные файлы", "Скопировано в C:\\Флот"),
 )
 PREVIEWS = ["1-information.png", "2-installation-type.png", "3-progress.png", "4-completed.png"]
+# A share as GNOME Files mounts it (gvfs names it with colons), in a folder
+# whose name holds what the dynamic loader reads in its lists of folders and
+# in the files it opens: ';' ends a folder, $ORIGIN and its like are variables.
+SHARE_FOLDER = os.path.join("smb-share:server=files,share=setup", "Fleet; $ORIGIN $LIB $PLATFORM")
 
 
 def in_root(release, desktop, program, data):
@@ -838,7 +842,8 @@ def in_root(release, desktop, program, data):
     desktop: the station run started each way a user starts it (from a
     medium without execute bits too), saying nothing on the terminal; the C
     library and C++ runtime the launcher chose, whole; the data files in the
-    code page of the user's language; setupcheck's check and preview."""
+    code page of the user's language, from a folder on a share; setupcheck's
+    check and preview."""
     root = debian_root.make(release)
     enter = debian_root.launcher(root)
     ours = RELEASES[release]
@@ -889,6 +894,7 @@ def in_root(release, desktop, program, data):
         for path in executable:
             os.chmod(path, os.stat(path).st_mode | 0o111)
 
+        s.folder.move(SHARE_FOLDER)
         for locale, code_page, title, text, entry, common in CODE_PAGES:
             s.folder.write(s.folder.path, {
                 "settings.dat": f"[Info]\r\nWindowTitle={title}\r\n".encode(code_page),
