@@ -930,12 +930,11 @@ def in_root(release, desktop, program, data):
             assert sorted(os.listdir(pictures)) == PREVIEWS, os.listdir(pictures)
 
 
-# The desktops the root cases run on: X11's first, and on Wayland GNOME Shell
+# The desktops the root cases run on: X11's first; on Wayland GNOME Shell
 # (the one that tells dialogs), the session most users have, where Qt draws
-# its own title bars and so starts the root's own GL driver. (On nested
-# weston, which draws none either, about one run in three lost the press of
-# the progress page's Exit by the sixth start of a case; not run there.)
-DISPLAY_NEEDS = {"x11": ("x11", "keys"), "wayland": ("wayland", "keys", "dialogs")}
+# its own title bars and so starts the root's own GL driver; and weston
+# nested in X11 with a seat, the reference compositor, where Qt draws them too.
+DISPLAY_NEEDS = {"x11": ("x11", "keys"), "gnome": ("wayland", "keys", "dialogs"), "weston": ("wayland", "keys")}
 
 
 def on_release(release, display):
