@@ -5,7 +5,7 @@ failed. What a failed case's harness saw (its evidence folder) is kept per
 round in OUTPUT.
 
 usage (from the top of the tree):
-  python3 -m scripts.flakes [--times N] [--load L] [--build DIR] [--output OUTPUT] REGEX
+  python3 -m scripts.flakes [--times N] [--load L] [--jobs J] [--build DIR] [--output OUTPUT] REGEX
   python3 -m scripts.flakes [--times N] [--load L] [--output OUTPUT] -- COMMAND [ARGUMENT...]
 
 REGEX picks CTest cases by name, as ctest -R does (e2e.openbox.station_run,
@@ -25,10 +25,10 @@ def busy_loops(count):
     return [subprocess.Popen(["yes"], stdout=subprocess.DEVNULL) for _ in range(count)]
 
 
-def ctest_round(build, regex, junit):
+def ctest_round(build, regex, junit, jobs):
     """One run of the chosen cases: {name: passed}."""
-    subprocess.run(["ctest", "--test-dir", build, "-R", regex, "--output-junit", junit], stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL)
+    subprocess.run(["ctest", "--test-dir", build, "-R", regex, "-j", str(jobs), "--output-junit", junit],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     if not os.path.exists(junit):
         sys.exit(f"flakes: ctest ran nothing for {regex!r} in {build}")
     cases = ElementTree.parse(junit).getroot().iter("testcase")
@@ -44,6 +44,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--times", type=int, default=10)
     parser.add_argument("--load", type=int, default=0, help="busy loops to run meanwhile")
+    parser.add_argument("--jobs", type=int, default=1, help="cases CTest runs at once")
     parser.add_argument("--build", default="build")
     parser.add_argument("--output", default="build/flakes")
     parser.add_argument("what", nargs="+", help="a CTest regex, or -- and a command")
@@ -66,7 +67,7 @@ def main():
             if command:
                 results = command_round(command, os.path.join(folder, "output.log"))
             else:
-                results = ctest_round(args.build, args.what[0], os.path.join(folder, "results.xml"))
+                results = ctest_round(args.build, args.what[0], os.path.join(folder, "results.xml"), args.jobs)
             failed = sorted(name for name, passed in results.items() if not passed)
             for name in results:
                 failures.setdefault(name, [])
