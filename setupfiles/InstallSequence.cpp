@@ -4,25 +4,17 @@
 #include "setupfiles/TextEncoding.h"
 
 namespace setupfiles {
-namespace {
 
-constexpr std::string_view kScriptHeader = "Install script: ";
-constexpr std::string_view kCopyingFiles = "Copying files...";
-constexpr std::string_view kUpdatingRegistry = "Updating Registry...";
-constexpr std::string_view kUpdatingStartMenu = "Updating Start Menu...";
-
-}  // namespace
-
-InstallSequence::InstallSequence(std::string scriptPath, bool walkScript, LineSink sink)
-    : scriptPath_(std::move(scriptPath)), walkScript_(walkScript), sink_(std::move(sink)),
+InstallSequence::InstallSequence(std::string scriptPath, bool walkScript, LineSink sink, LogPhrases phrases)
+    : scriptPath_(std::move(scriptPath)), walkScript_(walkScript), sink_(std::move(sink)), phrases_(std::move(phrases)),
       codePage_(UserWindowsCodePage())
 {
 }
 
-void InstallSequence::Emit(std::string_view bytes)
+void InstallSequence::Emit(std::string_view phrase, std::string_view data)
 {
-    line_.clear();
-    AppendDataText(line_, bytes, codePage_);
+    line_.assign(phrase);
+    AppendDataText(line_, data, codePage_);
     sink_(line_);
 }
 
@@ -30,18 +22,18 @@ void InstallSequence::CopyFiles()
 {
     // Local: the parsed copy of the script goes as soon as the walk ends.
     const ProfileFile script(scriptPath_);
-    Emit(std::string(kScriptHeader) + script.FileName());
-    Emit(kCopyingFiles);
+    Emit(phrases_.scriptHeader, script.FileName());
+    Emit(phrases_.copyingFiles);
     if (!walkScript_) return;
     stop_ = WalkInstallScript(script, [this](const ScriptEntry& entry) {
-        Emit(entry.value);
-        Emit(entry.common);
+        Emit({}, entry.value);
+        Emit({}, entry.common);
     });
 }
 
-void InstallSequence::UpdateRegistry() { Emit(kUpdatingRegistry); }
+void InstallSequence::UpdateRegistry() { Emit(phrases_.updatingRegistry); }
 
-void InstallSequence::UpdateStartMenu() { Emit(kUpdatingStartMenu); }
+void InstallSequence::UpdateStartMenu() { Emit(phrases_.updatingStartMenu); }
 
 void InstallSequence::Run()
 {

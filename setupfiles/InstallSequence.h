@@ -17,6 +17,15 @@ namespace setupfiles {
 
 inline constexpr std::string_view kScriptFileName = "install.dat";
 
+// The log's own words, in UTF-8: the wizard's English unless its language
+// says otherwise.
+struct LogPhrases {
+    std::string scriptHeader = "Install script: ";  // before the script's path
+    std::string copyingFiles = "Copying files...";
+    std::string updatingRegistry = "Updating Registry...";
+    std::string updatingStartMenu = "Updating Start Menu...";
+};
+
 class InstallSequence {
 public:
     // Each line as the screen shows it (UTF-8, decoded as data-file text is);
@@ -25,7 +34,7 @@ public:
 
     // scriptPath: the full path the header shows. walkScript: the station
     // software was chosen.
-    InstallSequence(std::string scriptPath, bool walkScript, LineSink sink);
+    InstallSequence(std::string scriptPath, bool walkScript, LineSink sink, LogPhrases phrases = {});
 
     // The phases, in this order.
     void CopyFiles();
@@ -38,11 +47,13 @@ public:
     const std::optional<WalkStop>& Stop() const { return stop_; }
 
 private:
-    void Emit(std::string_view bytes);
+    // A line of the phrase (UTF-8) and the data text (decoded) after it.
+    void Emit(std::string_view phrase, std::string_view data = {});
 
     std::string scriptPath_;
     bool walkScript_;
     LineSink sink_;
+    LogPhrases phrases_;
     std::string codePage_;  // of data-file text that is not UTF-8
     std::string line_;  // the line being shown; keeps its room
     std::optional<WalkStop> stop_;

@@ -38,6 +38,7 @@ private slots:
     void missingFile();
     void sequence_data();
     void sequence();
+    void sequenceInAnotherLanguage();
 };
 
 QString TestInstallScript::Write(const QByteArray& script)
@@ -252,6 +253,25 @@ void TestInstallScript::sequence()
     QCOMPARE(log.mid(log.size() - 2), (QStringList{"Updating Registry...", "Updating Start Menu..."}));
     QCOMPARE(log.size(), between.size() + 4);
     QCOMPARE(sequence.Stop().has_value(), walked);
+}
+
+void TestInstallScript::sequenceInAnotherLanguage()
+{
+    // The wizard's words go in as they are (UTF-8); the script's are read in
+    // the locale's code page, beside them.
+    const QString path = Write("[POST]\ninstall1=caf\xe9,x\n");
+    QStringList log;
+    const QByteArray locale = qgetenv("LC_ALL");
+    const auto restore = qScopeGuard([&] { qputenv("LC_ALL", locale); });
+    qputenv("LC_ALL", "fr_FR.UTF-8");
+    const setupfiles::LogPhrases german{"Installationsskript: ", "Dateien werden kopiert...",
+                                        "Registrierung wird aktualisiert...", "Startmenü wird aktualisiert..."};
+    setupfiles::InstallSequence(
+        path.toStdString(), true, [&](std::string_view line) { log << QString::fromUtf8(line); }, german)
+        .Run();
+    QCOMPARE(log,
+             (QStringList{"Installationsskript: " + path, "Dateien werden kopiert...", u"café,x"_qs, "none",
+                          "Registrierung wird aktualisiert...", u"Startmenü wird aktualisiert..."_qs}));
 }
 
 QTEST_GUILESS_MAIN(TestInstallScript)

@@ -1,4 +1,6 @@
+#include "setupfiles/LanguageSetting.h"
 #include "setupfiles/ProfileFile.h"
+#include "setupfiles/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +75,8 @@ private slots:
     void hugeAndBinaryFiles();
     void parserSaysWhatEachLineIs_data();
     void parserSaysWhatEachLineIs();
+    void settings_data();
+    void settings();
 };
 
 // The Windows profile service's answers, measured on real files.
@@ -385,6 +389,53 @@ void TestProfileFile::parserSaysWhatEachLineIs()
     RecordedParse parse;
     setupfiles::ParsedProfile::Parse(text.toStdString(), &parse);
     QCOMPARE(parse.events, events);
+}
+
+void TestProfileFile::settings_data()
+{
+    QTest::addColumn<QByteArray>("file");  // empty: no settings.dat
+    QTest::addColumn<bool>("titled");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("language");
+    using setupfiles::LanguageSetting;
+    QTest::newRow("no file") << QByteArray() << false << "" << int(LanguageSetting::English) << "";
+    QTest::newRow("title alone") << QByteArray("[Info]\nWindowTitle=T\n") << true << "T"
+                                 << int(LanguageSetting::English) << "";
+    QTest::newRow("empty title, a language")
+        << QByteArray("[info]\nwindowtitle=\nlanguage=de\n") << true << "" << int(LanguageSetting::Tag) << "de";
+    QTest::newRow("a title that is the default")
+        << QByteArray("[Info]\nWindowTitle=Install.\n") << true << "Install." << int(LanguageSetting::English) << "";
+    QTest::newRow("a region") << QByteArray("[Info]\nLanguage=pt-BR\n") << false << "" << int(LanguageSetting::Tag)
+                              << "pt";
+    QTest::newRow("a locale's name") << QByteArray("[Info]\nLanguage=nb_NO.UTF-8\n") << false << ""
+                                     << int(LanguageSetting::Tag) << "nb";
+    QTest::newRow("a script") << QByteArray("[Info]\nLanguage=SR-Latn\n") << false << "" << int(LanguageSetting::Tag)
+                              << "sr";
+    QTest::newRow("English of a region") << QByteArray("[Info]\nLanguage=en-GB\n") << false << ""
+                                         << int(LanguageSetting::English) << "";
+    QTest::newRow("blank") << QByteArray("[Info]\nLanguage= \t\n") << false << "" << int(LanguageSetting::English)
+                           << "";
+    QTest::newRow("the user's") << QByteArray("[Info]\nLanguage=AUTO\n") << false << "" << int(LanguageSetting::Session)
+                                << "";
+}
+
+void TestProfileFile::settings()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, titled);
+    QFETCH(QString, title);
+    QFETCH(int, kind);
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("settings.dat"));
+    if (!file.isEmpty()) WriteFile(path, file);
+    const setupfiles::WizardSettings settings = setupfiles::ReadSettings(setupfiles::ProfileFile(path.toStdString()));
+    QCOMPARE(settings.title.has_value(), titled);
+    QCOMPARE(QString::fromStdString(settings.title.value_or("")), title);
+    const setupfiles::LanguageSetting setting = setupfiles::ParseLanguageSetting(settings.language);
+    QCOMPARE(int(setting.kind), kind);
+    QCOMPARE(QString::fromStdString(setting.language), language);
 }
 
 QTEST_GUILESS_MAIN(TestProfileFile)
