@@ -1,9 +1,8 @@
 #pragma once
 
-// Errors: the toolkit's exceptions. The messages of a text that cannot be
-// shown are setupfiles/InformationText's, which setupcheck quotes too.
-
-#include "setupfiles/InformationText.h"
+// Errors: the toolkit's exceptions. Their messages are in UTF-8 and in the
+// program's language; in English they are setupfiles/InformationText's,
+// which setupcheck quotes.
 
 #include <stdexcept>
 #include <string>
@@ -18,12 +17,12 @@ public:
 
 class FileOpenError : public Error {
 public:
-    explicit FileOpenError(const std::string& fileName) : Error(setupfiles::CannotOpenMessage(fileName)) {}
+    explicit FileOpenError(const std::string& fileName);
 };
 
 class TextCapacityError : public Error {
 public:
-    TextCapacityError() : Error(std::string(setupfiles::kOverCapacityMessage)) {}
+    TextCapacityError();
 };
 
 }  // namespace toolkit

@@ -24,8 +24,9 @@ WindowRegistry& Registry()
     return *WindowRegistry::Current();
 }
 
-// An exception that reached the toolkit from a handler: the error box.
-void ShowError(const std::exception& error) { ShowErrorBox(Registry().Title(), QString::fromLocal8Bit(error.what())); }
+// An exception that reached the toolkit from a handler: the error box (its
+// message in UTF-8).
+void ShowError(const std::exception& error) { ShowErrorBox(Registry().Title(), QString::fromUtf8(error.what())); }
 
 }  // namespace
 

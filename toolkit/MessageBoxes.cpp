@@ -80,12 +80,12 @@ Box* NewBox(const MessageBoxRequest& request, QWidget* parent)
     box->setTextFormat(Qt::PlainText);
     QObject::connect(box, &QMessageBox::buttonClicked, box, [box] { box->buttonClicked = true; });
     if (request.kind == MessageBoxKind::Confirmation) {
-        box->yes = box->addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-        box->no = box->addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        box->yes = box->addButton(QCoreApplication::translate("MessageBoxes", "&Yes"), QMessageBox::YesRole);
+        box->no = box->addButton(QCoreApplication::translate("MessageBoxes", "&No"), QMessageBox::NoRole);
         box->setDefaultButton(box->yes);
         box->setEscapeButton(box->no);
     } else {
-        QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        QPushButton* ok = box->addButton(QCoreApplication::translate("MessageBoxes", "OK"), QMessageBox::AcceptRole);
         box->setDefaultButton(ok);
         box->setEscapeButton(ok);
     }
@@ -137,8 +137,10 @@ Answer ShowMessageBox(const MessageBoxRequest& request)
 
 Answer Confirm(const QString& text)
 {
-    return ShowMessageBox(
-        {MessageBoxKind::Confirmation, QStringLiteral("Confirm"), text, {Answer::Yes, Answer::No, Answer::Cancel}});
+    return ShowMessageBox({MessageBoxKind::Confirmation,
+                           QCoreApplication::translate("MessageBoxes", "Confirm"),
+                           text,
+                           {Answer::Yes, Answer::No, Answer::Cancel}});
 }
 
 void ShowMessage(const QString& caption, const QString& text)

@@ -35,7 +35,7 @@ Answer ShowMessageBox(const MessageBoxRequest& request);
 // caller owns it.
 QMessageBox* CreateMessageBox(const MessageBoxRequest& request, QWidget* parent = nullptr);
 
-// "Are you sure ...?" boxes: captioned "Confirm".
+// "Are you sure ...?" boxes: captioned "Confirm" (or its translation).
 Answer Confirm(const QString& text);
 // A plain message; the caller gives the caption (the application's title).
 void ShowMessage(const QString& caption, const QString& text);

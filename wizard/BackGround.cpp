@@ -7,6 +7,7 @@
 #include "setupfiles/TextEncoding.h"
 #include "toolkit/Application.h"
 #include "toolkit/ScreenCover.h"
+#include "wizard/WizardLanguage.h"
 
 QPointer<TBackgroundForm> BackgroundForm;
 
@@ -22,6 +23,9 @@ void TBackgroundForm::FormCreate()
 {
     using namespace setupfiles;
     const ProfileFile SettingsFile(toolkit::Application->ExecutableDirectory() + std::string(kSettingsFileName));
+    const WizardSettings settings = ReadSettings(SettingsFile);
+    // Before any page exists: each takes its texts as it is made.
+    SpeakTranslation(ChosenTranslation(ParseLanguageSetting(settings.language)));
     // Decoded once, here: the pages show it as it stands.
-    WindowTitle = DecodeDataText(SettingsFile.ReadProfileString(kTitleSection, kTitleKey, kDefaultTitle));
+    WindowTitle = settings.title ? DecodeDataText(*settings.title) : tr("Install.").toStdString();
 }

@@ -2,7 +2,6 @@
 
 #include "ui_FileCopy.h"
 
-#include "setupfiles/InstallSequence.h"
 #include "toolkit/Application.h"
 #include "toolkit/MessageBoxes.h"
 #include "wizard/SetupState.h"
@@ -28,9 +27,21 @@ void TFileCopyForm::FormCreate() { setWindowTitle(QString::fromStdString(WindowT
 
 void TFileCopyForm::FormActivate() { RunInstallSequence(); }
 
+QString TFileCopyForm::CompletionMessage()
+{
+    return tr("Setup has successfully completed installation. "
+              "To use the installed software you must re-start your computer.");
+}
+
+setupfiles::LogPhrases TFileCopyForm::LogPhrases()
+{
+    return {tr("Install script: ").toStdString(), tr("Copying files...").toStdString(),
+            tr("Updating Registry...").toStdString(), tr("Updating Start Menu...").toStdString()};
+}
+
 void TFileCopyForm::Button2Click()
 {
-    toolkit::ShowMessage(toolkit::Application->Title(), QString::fromLatin1(kCompletionMessage));
+    toolkit::ShowMessage(toolkit::Application->Title(), CompletionMessage());
     Close();
 }
 
@@ -54,7 +65,7 @@ void TFileCopyForm::RunInstallSequence()
 {
     setupfiles::InstallSequence sequence(
         toolkit::Application->ExecutableDirectory() + std::string(setupfiles::kScriptFileName),
-        InstallType == kStationSoftware, [this](std::string_view line) { AppendLog(line); });
+        InstallType == kStationSoftware, [this](std::string_view line) { AppendLog(line); }, LogPhrases());
     CopyFilesStep(sequence);
     UpdateRegistryStep(sequence);
     UpdateStartMenuStep(sequence);

@@ -3,17 +3,15 @@
 // Module FileCopy: TFileCopyForm, the progress page (the last page), which
 // runs the install sequence into its log as it becomes active.
 
+#include "setupfiles/InstallSequence.h"
 #include "toolkit/Form.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <memory>
 #include <string>
 #include <string_view>
-
-namespace setupfiles {
-class InstallSequence;
-}
 
 namespace Ui {
 class TFileCopyForm;
@@ -25,9 +23,10 @@ public:
     TFileCopyForm();
     ~TFileCopyForm() override;
 
-    // What Exit says before the wizard ends.
-    static constexpr const char* kCompletionMessage = "Setup has successfully completed installation. "
-                                                      "To use the installed software you must re-start your computer.";
+    // What Exit says before the wizard ends, in the wizard's language.
+    static QString CompletionMessage();
+    // The log's own words, in the wizard's language.
+    static setupfiles::LogPhrases LogPhrases();
 
     // The install sequence (setupfiles/InstallSequence.h), as the page runs
     // it when it becomes active: its three phases into the log, then Exit

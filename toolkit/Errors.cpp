@@ -1,0 +1,20 @@
+#include "toolkit/Errors.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace toolkit {
+
+FileOpenError::FileOpenError(const std::string& fileName)
+    : Error(QCoreApplication::translate("Errors", "Cannot open file %1")
+                .arg(QString::fromLocal8Bit(fileName))
+                .toStdString())
+{
+}
+
+TextCapacityError::TextCapacityError()
+    : Error(QCoreApplication::translate("Errors", "Text exceeds memo capacity").toStdString())
+{
+}
+
+}  // namespace toolkit
