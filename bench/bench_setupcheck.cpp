@@ -56,7 +56,7 @@ int main()
         });
         sink += lines.size();
     });
-    const double check = BestMs([&] { sink += setupcheck::CheckFolder(folder.string()).findings.size(); });
+    const double check = BestMs([&] { sink += setupcheck::CheckFolder(folder.string(), {}).findings.size(); });
     const double log = BestMs([&] { sink += setupcheck::InstallLog(path, true).size(); });
     std::printf("100,000 entries, best of 5:\n");
     std::printf("  the wizard's walk  %8.1f ms\n", walk);

@@ -6,6 +6,7 @@
 #include "setupfiles/InformationText.h"
 #include "setupfiles/InstallScript.h"
 #include "setupfiles/InstallSequence.h"
+#include "setupfiles/LanguageSetting.h"
 #include "setupfiles/RegularFile.h"
 #include "setupfiles/SettingsFile.h"
 #include "setupfiles/TextEncoding.h"
@@ -33,7 +34,42 @@ std::string PathIn(const std::string& folder, std::string_view name)
 // A message of the wizard's error box, in quotes as the box shows it.
 std::string BoxQuoted(std::string_view message) { return "\"" + setupfiles::ErrorBoxText(message) + "\""; }
 
-void CheckSettings(const std::string& folder, FolderReport& report)
+// settings.dat's Language: which translation it chooses, said where it
+// chooses none.
+void CheckLanguage(const ParsedProfile* profile, const Translations& translations, FileFindings& findings,
+                   FolderReport& report)
+{
+    using namespace setupfiles;
+    const std::string value = ParsedProfile::Lookup(profile, kTitleSection, kLanguageKey, "");
+    const LanguageSetting setting = ParseLanguageSetting(value);
+    const size_t line = profile ? profile->LineOf(kTitleSection, kLanguageKey) : 0;
+    switch (setting.kind) {
+    case LanguageSetting::English:
+        return;
+    case LanguageSetting::Session:
+        report.language = "auto";
+        findings.Add(line, Severity::Note,
+                     "Language is auto: the wizard speaks the language of each user's session where it has a "
+                     "translation ("
+                         + std::to_string(translations.languages.size()) + " languages), else English");
+        return;
+    case LanguageSetting::Tag:
+        break;
+    }
+    const auto& languages = translations.languages;
+    if (std::find(languages.begin(), languages.end(), setting.language) != languages.end()) {
+        report.language = setting.language;
+        return;
+    }
+    std::string message = "Language " + Quoted(value) + " has no translation: the wizard speaks English";
+    const std::vector<std::string> nearest
+        = translations.nearest ? translations.nearest(setting.language) : std::vector<std::string>{};
+    for (size_t i = 0; i < nearest.size(); ++i)
+        message += (i == 0 ? "; the nearest with one: " : ", ") + Quoted(nearest[i]);
+    findings.Add(line, Severity::Warning, message);
+}
+
+void CheckSettings(const std::string& folder, const Translations& translations, FolderReport& report)
 {
     using namespace setupfiles;
     FileFindings findings(PathIn(folder, kSettingsFileName), report.findings);
@@ -50,6 +86,7 @@ void CheckSettings(const std::string& folder, FolderReport& report)
         findings.Add(profile->LineOf(kTitleSection, kTitleKey), Severity::Warning,
                      "WindowTitle is empty: the pages have no caption");
     report.title = DecodeDataText(ParsedProfile::Lookup(profile, kTitleSection, kTitleKey, kDefaultTitle));
+    CheckLanguage(profile, translations, findings, report);
 }
 
 // Each entry the walk reaches, and the [COMMON] keys they name.
@@ -185,11 +222,14 @@ void CheckMediumOf(const std::string& folder, FolderReport& report) { CheckMediu
 
 }  // namespace
 
-FolderReport CheckFolder(const std::string& folder)
+FolderReport CheckFolder(const std::string& folder, const Translations& translations)
 {
     FolderReport report;
+    const std::function<void(const std::string&, FolderReport&)> checks[]
+        = {[&](const std::string& folder, FolderReport& report) { CheckSettings(folder, translations, report); },
+           CheckScript, CheckText, CheckMediumOf};
     // File by file as checked, each from its top, as editors go through them.
-    for (void (*check)(const std::string&, FolderReport&) : {CheckSettings, CheckScript, CheckText, CheckMediumOf}) {
+    for (const auto& check : checks) {
         const size_t first = report.findings.size();
         check(folder, report);
         std::stable_sort(report.findings.begin() + static_cast<std::ptrdiff_t>(first), report.findings.end(),

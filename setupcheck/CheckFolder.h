@@ -6,19 +6,28 @@
 
 #include "setupcheck/Findings.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace setupcheck {
 
+// The translations the wizard carries, which settings.dat's Language chooses from.
+struct Translations {
+    std::vector<std::string> languages;  // by their tags ("de", "fr", ...)
+    // Those nearest to a language that has none, best first.
+    std::function<std::vector<std::string>(const std::string& language)> nearest;
+};
+
 struct FolderReport {
     std::vector<Finding> findings;
     std::string title;  // the pages' caption, as shown
+    std::string language;  // the translation the wizard speaks; "" for English, "auto" for the user's
     size_t entries = 0;  // of the install script the station walk logs
     size_t stationLogLines = 0;
 };
 
 // folder: as the user named it ("" for the current directory).
-FolderReport CheckFolder(const std::string& folder);
+FolderReport CheckFolder(const std::string& folder, const Translations& translations);
 
 }  // namespace setupcheck

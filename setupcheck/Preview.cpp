@@ -96,11 +96,10 @@ QStringList WritePreview(const std::string& folder, const QString& outputDir, QS
         InstallType = kStationSoftware;
         progress->RunInstallSequence();
 
-        const std::unique_ptr<QMessageBox> completed(
-            toolkit::CreateMessageBox({toolkit::MessageBoxKind::Plain,
-                                       application.Title(),
-                                       QString::fromLatin1(TFileCopyForm::kCompletionMessage),
-                                       {toolkit::Answer::Ok}}));
+        const std::unique_ptr<QMessageBox> completed(toolkit::CreateMessageBox({toolkit::MessageBoxKind::Plain,
+                                                                                application.Title(),
+                                                                                TFileCopyForm::CompletionMessage(),
+                                                                                {toolkit::Answer::Ok}}));
         completed->setWindowTitle(application.Title());
         const std::pair<QWidget*, const char*> pictures[] = {{info, "1-information.png"},
                                                              {type, "2-installation-type.png"},

@@ -4,9 +4,13 @@
 #include "setupcheck/CheckFolder.h"
 #include "setupcheck/InstallLog.h"
 #include "setupcheck/Preview.h"
+#include "setupcheck/WizardTranslations.h"
 #include "setupfiles/InstallSequence.h"
+#include "setupfiles/SettingsFile.h"
 #include "toolkit/ExecutablePath.h"
 #include "toolkit/ShippedFiles.h"
+#include "wizard/FileCopy.h"
+#include "wizard/WizardLanguage.h"
 
 #include <QApplication>
 
@@ -64,17 +68,28 @@ std::string ReadableFolder(const std::string& folder, std::string& error)
     return absolute.back() == '/' ? absolute : absolute + "/";
 }
 
+// The wizard speaks the language the folder's settings.dat chooses, as it
+// will for the user.
+void SpeakTheFoldersLanguage(const std::string& folder)
+{
+    const setupfiles::ProfileFile settings(folder + std::string(setupfiles::kSettingsFileName));
+    SpeakTranslation(ChosenTranslation(setupfiles::ParseLanguageSetting(setupfiles::ReadSettings(settings).language)));
+}
+
 int Check(const std::string& folder)
 {
-    const setupcheck::FolderReport report = setupcheck::CheckFolder(folder);
+    const setupcheck::FolderReport report = setupcheck::CheckFolder(folder, setupcheck::WizardTranslations());
     bool attention = false;
     for (const setupcheck::Finding& finding : report.findings) {
         std::printf("%s\n", setupcheck::Format(finding).c_str());
         attention = attention || finding.severity != setupcheck::Severity::Note;
     }
-    std::printf("setupcheck: %s (station install: %zu entr%s, %zu log lines; title \"%s\")\n",
+    std::printf("setupcheck: %s (station install: %zu entr%s, %zu log lines; title \"%s\"; %s)\n",
                 setupcheck::CountFindings(report.findings).c_str(), report.entries, report.entries == 1 ? "y" : "ies",
-                report.stationLogLines, report.title.c_str());
+                report.stationLogLines, report.title.c_str(),
+                report.language.empty()         ? "in English"
+                    : report.language == "auto" ? "in the user's language"
+                                                : ("in " + report.language).c_str());
     return attention ? 1 : 0;
 }
 
@@ -116,10 +131,15 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "setupcheck: %s\n", error.c_str());
         return 2;
     }
+    // The checks name the translations the wizard carries; the log and the
+    // pictures are in the language the folder chooses.
+    int qtArgc = 1;
     if (mode.empty()) return Check(folder);
     if (mode == "--log") {
-        for (const std::string& line :
-             setupcheck::InstallLog(absolute + std::string(setupfiles::kScriptFileName), choice == "station"))
+        const QCoreApplication application(qtArgc, argv);
+        SpeakTheFoldersLanguage(absolute);
+        for (const std::string& line : setupcheck::InstallLog(absolute + std::string(setupfiles::kScriptFileName),
+                                                              choice == "station", TFileCopyForm::LogPhrases()))
             std::printf("%s\n", line.c_str());
         return 0;
     }
@@ -131,7 +151,6 @@ int main(int argc, char* argv[])
     });
     // The shipped folder's plugins, beside the launcher that started us.
     toolkit::UseShippedPlugins(toolkit::DirectoryOf(program));
-    int qtArgc = 1;
     QApplication application(qtArgc, argv);
     QString previewError;
     std::string notice;

@@ -3,10 +3,13 @@
 
 #include "setupcheck/CheckFolder.h"
 #include "setupcheck/Preview.h"
+#include "setupcheck/WizardTranslations.h"
 #include "setupfiles/ProgramFile.h"
 #include "tests/support/Pages.h"
 #include "tests/support/WizardRun.h"
+#include "wizard/FileCopy.h"
 #include "wizard/SetupState.h"
+#include "wizard/WizardLanguage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -97,6 +100,7 @@ private slots:
     void findings_data();
     void findings();
     void previewDrawsTheFourWindows();
+    void logAndPreviewInTheFoldersLanguage();
     void previewCaption_data();
     void previewCaption();
     void programsAsAutorunFindsThem_data();
@@ -151,6 +155,19 @@ void TestSetupCheck::findings_data()
                                      << QStringList{"settings.dat:0: warning"} << "no [Info] section";
     QTest::newRow("no WindowTitle") << Files{{"settings.dat", "[Info]\nTitle=T\n"}}
                                     << QStringList{"settings.dat:1: warning"} << "[Info] has no WindowTitle";
+    QTest::newRow("a language with no translation")
+        << Files{{"settings.dat", "[Info]\nWindowTitle=T\nLanguage=xx\n"}} << QStringList{"settings.dat:3: warning"}
+        << "Language \"xx\" has no translation: the wizard speaks English";
+    QTest::newRow("a language by its name") << Files{{"settings.dat", "[Info]\nLanguage=German\nWindowTitle=T\n"}}
+                                            << QStringList{"settings.dat:2: warning"} << "the nearest with one: \"de\"";
+    QTest::newRow("a country for a language")
+        << Files{{"settings.dat", "[Info]\nWindowTitle=T\nLanguage=dk\n"}} << QStringList{"settings.dat:3: warning"}
+        << "the nearest with one: \"da\", \"de\"";
+    QTest::newRow("the user's language") << Files{{"settings.dat", "[Info]\nWindowTitle=T\nLanguage=auto\n"}}
+                                         << QStringList{"settings.dat:3: note"}
+                                         << "the language of each user's session where it has a translation";
+    QTest::newRow("a language with a region")
+        << Files{{"settings.dat", "[Info]\nWindowTitle=T\nLanguage=de-AT\n"}} << QStringList{} << "";
     QTest::newRow("empty POST") << Files{{"install.dat", "[POST]\n[COMMON]\n"}} << QStringList{"install.dat:1: warning"}
                                 << "[POST] is empty";
     QTest::newRow("an unused COMMON key") << Files{{"install.dat", kGoodScript + "spare=Nobody\r\n"}}
@@ -204,7 +221,8 @@ void TestSetupCheck::findings()
     QFETCH(QString, phrase);
     QTemporaryDir folder;
     Fill(folder.path(), files);
-    const setupcheck::FolderReport report = setupcheck::CheckFolder(folder.path().toStdString());
+    const setupcheck::FolderReport report
+        = setupcheck::CheckFolder(folder.path().toStdString(), setupcheck::WizardTranslations());
     QCOMPARE(Summary(report.findings), expected);
     if (!phrase.isEmpty()) QVERIFY2(Messages(report.findings).contains(phrase), qPrintable(Messages(report.findings)));
 }
@@ -228,6 +246,40 @@ void TestSetupCheck::previewDrawsTheFourWindows()
     const QImage completed(out.filePath("4-completed.png"));
     QVERIFY(completed.width() > 200 && completed.height() > 60);
     QCOMPARE(completed.text("Title"), QStringLiteral("Setup"));
+}
+
+void TestSetupCheck::logAndPreviewInTheFoldersLanguage()
+{
+    // What a German user will see: the log's phrases and the pages, as the
+    // wizard's own German catalogue has them.
+    QTemporaryDir english, german, out;
+    Fill(english.path(), {});
+    Fill(german.path(), {{"settings.dat", kGoodSettings + "Language=de\r\n"}});
+    SpeakTranslation(QStringLiteral("de"));
+    const setupfiles::LogPhrases phrases = TFileCopyForm::LogPhrases();
+    SpeakTranslation({});
+    QVERIFY(phrases.copyingFiles != setupfiles::LogPhrases().copyingFiles);
+
+    QProcess log;
+    log.start(SetupCheck(), {QStringLiteral("--log"), QStringLiteral("administration"), german.path()});
+    QVERIFY(log.waitForFinished(60000));
+    QCOMPARE(
+        QString::fromUtf8(log.readAllStandardOutput()).split(QLatin1Char('\n')),
+        QStringList({QString::fromStdString(phrases.scriptHeader) + german.path() + "/install.dat",
+                     QString::fromStdString(phrases.copyingFiles), QString::fromStdString(phrases.updatingRegistry),
+                     QString::fromStdString(phrases.updatingStartMenu), QString()}));
+
+    QString error;
+    std::string notice;
+    for (const auto* folder : {&english, &german})
+        QCOMPARE(setupcheck::WritePreview(folder->path().toStdString() + "/",
+                                          out.filePath(folder == &english ? "en" : "de"), error, notice)
+                     .size(),
+                 4);
+    for (const char* name : {"1-information.png", "2-installation-type.png", "4-completed.png"})
+        QVERIFY2(QImage(out.filePath(QStringLiteral("en/") + name))
+                     != QImage(out.filePath(QStringLiteral("de/") + name)),
+                 name);
 }
 
 void TestSetupCheck::previewCaption_data()
@@ -334,7 +386,10 @@ void TestSetupCheck::commandLine_data()
     QTest::addColumn<QString>("output");  // in stdout, or stderr for status 2
     QTest::newRow("clean")
         << QStringList{"FOLDER"} << Files{} << 0
-        << "setupcheck: no findings (station install: 2 entries, 8 log lines; title \"Acme Fleet Manager 4.2 Setup\")";
+        << "setupcheck: no findings (station install: 2 entries, 8 log lines; title \"Acme Fleet Manager 4.2 Setup\"; "
+           "in English)";
+    QTest::newRow("in German") << QStringList{"FOLDER"} << Files{{"settings.dat", kGoodSettings + "Language=de\r\n"}}
+                               << 0 << "; in de)";
     QTest::newRow("a mistake") << QStringList{"FOLDER"} << Files{{"install.dat", "[POST]\ninstall1=x,y\n"}} << 1
                                << "install.dat:2: warning: \"x\" is not a key of [COMMON]";
     QTest::newRow("--log") << QStringList{"--log", "administration", "FOLDER"} << Files{} << 0
