@@ -17,6 +17,7 @@ import tempfile
 from tests.package.packaging_lists import listed, runtime_files
 
 MAKE_ICUDATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "make_icudata.sh")
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
 ARCHIVE_BUDGET = 12_000_000  # bytes
 FOLDER_BUDGET = 48_000_000
 # The oldest glibc the folder serves (RHEL 8's): the launchers, which run on
@@ -141,18 +142,31 @@ def icu_data(folder):
     # The way of seeing works: ICU's own converter tool asks for items.
     _, asked = icu_items_asked(["/usr/bin/uconv", "-f", "utf-8", "-t", "ibm-1047"])
     assert "cnvalias.icu" in asked, f"the trace saw no ICU item that uconv asked for: {asked}"
-    # Every page and box, drawn by setupcheck with the wizard's own classes.
-    for locale in LOCALES:
-        with tempfile.TemporaryDirectory() as pictures:
-            drawn, asked = icu_items_asked([os.path.join(folder, "setupcheck"), "--preview", pictures, folder], locale)
-        assert drawn.stderr == "", f"{locale}: setupcheck said: {drawn.stderr}"
+    # Every page and box, drawn by setupcheck with the wizard's own classes:
+    # in English and in the user's language under each locale, and in each
+    # translation.
+    translations = sorted(name[len("setup_"):-len(".ts")] for name in os.listdir(TRANSLATIONS))
+    runs = [(locale, language) for locale in LOCALES for language in ("", "auto")]
+    runs += [("C.UTF-8", language) for language in translations]
+    for locale, language in runs:
+        with tempfile.TemporaryDirectory() as work:
+            data = os.path.join(work, "data")
+            os.mkdir(data)
+            for name, text in (("settings.dat", f"[Info]\nWindowTitle=Fleet\nLanguage={language}\n"),
+                               ("text.dat", "Welcome."), ("install.dat", "[POST]\ninstall1=core,Core\n")):
+                with open(os.path.join(data, name), "w") as out:
+                    out.write(text)
+            drawn, asked = icu_items_asked([os.path.join(folder, "setupcheck"), "--preview", work, data], locale)
+        said = [line for line in drawn.stderr.splitlines() if not line.startswith("setupcheck: no program in ")]
+        assert not said, f"{locale}, Language={language}: setupcheck said: {drawn.stderr}"
         missing = sorted(asked - set(items))
         if missing:
-            print(f"under {locale}, ICU is asked for {missing}, which the shipped data lacks: "
+            print(f"under {locale}, Language={language}, ICU is asked for {missing}, which the shipped data lacks: "
                   "add them to packaging/icudata-keep.txt, each with its reason")
             failed = 1
     if not failed:
-        print(f"ICU data: {len(items)} items, and no other asked for under {', '.join(LOCALES)}")
+        print(f"ICU data: {len(items)} items, and no other asked for under {', '.join(LOCALES)}, in English, in "
+              f"the user's language and in each of {len(translations)} translations")
     return failed
 
 
