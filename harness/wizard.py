@@ -7,12 +7,14 @@ import contextlib
 import glob
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 
 from harness.accessibility import AccessibilityTree
 from harness.program import ProgramFolder, ProgramRun
 from harness.registry import make_desktop
+from harness.texts import ENGLISH, Texts
 from harness.waiting import DEFAULT_TIMEOUT, No, Timeout, wait_until
 
 
@@ -21,9 +23,11 @@ class Wizard:
     other means than the folder's program, say), else the folder's program
     is started here with launcher and env (what ProgramRun takes)."""
 
-    def __init__(self, desktop, folder, run=None, **start):
+    def __init__(self, desktop, folder, run=None, texts=ENGLISH, **start):
         self.desktop = desktop
         self.folder = folder
+        # The wizard's own words, in the language it is expected to speak.
+        self.texts = texts
         self.run = run or ProgramRun(desktop, folder, **start)
         self.tree = AccessibilityTree(desktop, self.run.pid)
         # Without a seat a desktop activates no window and focuses nothing.
@@ -31,8 +35,9 @@ class Wizard:
 
     def started(self, **start):
         """Another run of the program on the same desktop, from the same
-        folder (ProgramRun's arguments: env, command, cwd...)."""
-        return Wizard(self.desktop, self.folder, **start)
+        folder (ProgramRun's arguments: env, command, cwd...), speaking the
+        same language."""
+        return Wizard(self.desktop, self.folder, texts=self.texts, **start)
 
     def ready(self, window):
         """Whether the window takes keys and clicks where the tree says it
@@ -134,9 +139,10 @@ class Wizard:
 
 @contextlib.contextmanager
 def wizard_on_desktop(desktop_name, program, data, screen=(1024, 768), scale=1, launcher=None, env=None,
-                      panel=False, evidence=None, **folder):
+                      panel=False, evidence=None, language=None, **folder):
     """The wizard on a desktop of that name (harness/desktops.txt), from a
-    folder of its own; folder: what ProgramFolder takes. Should the run
+    folder of its own; folder: what ProgramFolder takes; language: the
+    translation its settings.dat chooses (None: English). Should the run
     fail, what the harness saw is kept in evidence (by default the folder
     SETUP_EVIDENCE names, else a new one in the temporary folder)."""
     options = {"panel": True} if panel else {}
@@ -145,7 +151,7 @@ def wizard_on_desktop(desktop_name, program, data, screen=(1024, 768), scale=1, 
     program_folder = ProgramFolder(program, data, **folder)
     try:
         with desktop:
-            wizard = Wizard(desktop, program_folder, launcher=launcher, env=env)
+            wizard = Wizard(desktop, program_folder, texts=Texts.of(language), launcher=launcher, env=env)
             try:
                 yield wizard
             except BaseException:
@@ -182,6 +188,11 @@ def keep_evidence(wizard):
         with open(path, "w") as out:
             out.write(wizard.scene() + "\n")
     keep("scene.txt", scene)
+    if wizard.run.running() and shutil.which("gdb"):
+        # Where a program that does not end waits.
+        keep("stacks.txt", lambda path: subprocess.run(
+            ["gdb", "-p", str(wizard.run.pid), "-batch", "-ex", "thread apply all bt"], stdout=open(path, "wb"),
+            stderr=subprocess.STDOUT, timeout=60))
     for log in sorted(glob.glob(os.path.join(wizard.folder.tmp, "*.log"))
                       + glob.glob(os.path.join(wizard.desktop.tmp, "*.log"))):
         keep(os.path.basename(log), lambda path, log=log: shutil.copyfile(log, path))

@@ -265,6 +265,48 @@ def case_files_written_on_windows(desktop, program, data):
         station_run(s, "Installation de Café Société", at=at)
 
 
+# A German product's folder: its own words German, and the wizard's too.
+GERMAN_TITLE = "Flotten-Assistent"
+GERMAN_FILES = {"settings.dat": f"[Info]\r\nWindowTitle={GERMAN_TITLE}\r\nLanguage=de\r\n".encode(),
+                "text.dat": "Willkommen beim Assistenten.".encode(), "install.dat": SCRIPT}
+
+
+def station_run_in_german(desktop, program, data):
+    """The station run of a folder whose settings.dat chooses German: every
+    text of the wizard's own German, as a screen reader reads it, on the
+    pages, in the boxes and in the log; Exit refused once on the way."""
+    with wizard_on_desktop(desktop, program, data, files=GERMAN_FILES, language="de") as s:
+        texts = s.texts
+        assert texts.continue_ != "Continue" and texts.question != "Are you sure you want to exit?"
+
+        def at(step, window):
+            if step == "information":
+                s.act(window, texts.exit, f"alt+{texts.exit_key}")
+                confirm = message_box(s, texts.confirm, "the confirmation", default=texts.yes)
+                assert s.tree.message_text(confirm) == texts.question, s.tree.message_text(confirm)
+                assert [b.name for b in s.tree.find_all(confirm, role="push button")] == [texts.yes, texts.no]
+                s.act(confirm, texts.no, texts.no_key)
+                closes(s, texts.confirm, "the confirmation")
+                information_page(s, GERMAN_TITLE)
+            if step == "progress":
+                assert s.tree.text(s.tree.control(window, texts.log)) == texts.log_lines(s.folder.path,
+                                                                                         STATION_ENTRIES)
+        station_run(s, GERMAN_TITLE, at=at)
+
+
+@needs("x11", "keys", once=True)
+def case_station_run_in_german_x11(desktop, program, data):
+    station_run_in_german(desktop, program, data)
+
+
+@needs("wayland", "keys", "dialogs", once=True)
+def case_station_run_in_german_wayland(desktop, program, data):
+    station_run_in_german(desktop, program, data)
+
+
+case_station_run_in_german_x11.__doc__ = case_station_run_in_german_wayland.__doc__ = station_run_in_german.__doc__
+
+
 def program_title(s):
     return s.folder.program_name.split(".")[0].capitalize()
 
