@@ -54,13 +54,24 @@ foreach(library IN LISTS libraries)
     execute_process(COMMAND bash "${SETUP_PACKAGING_DIR}/make_icudata.sh" "${SETUP_PACKAGING_DIR}/icudata-keep.txt"
                             "${SETUP_ICUDATA_WORK}" "${real}" COMMAND_ERROR_IS_FATAL ANY)
     set(real "${SETUP_ICUDATA_WORK}/${name}")
+  elseif(name MATCHES "^libicui18n\\.so\\.[0-9]+$")
+    # ICU's i18n code, which without collation and time-zone data can open
+    # nothing: the stub that fails as it does (packaging/icui18n/).
+    get_filename_component(stub_name "${SETUP_ICUI18N_STUB}" NAME)
+    if(NOT stub_name STREQUAL name)
+      message(FATAL_ERROR "the libicui18n stub is ${stub_name}; Qt's core asks for ${name}")
+    endif()
+    set(real "${SETUP_ICUI18N_STUB}")
   endif()
   configure_file("${real}" "${folder}/lib/${name}" COPYONLY)
   list(APPEND shipped "${folder}/lib/${name}")
 endforeach()
 
 foreach(library IN LISTS shipped)
-  execute_process(COMMAND "${SETUP_PATCHELF}" --set-rpath "$ORIGIN" "${library}" COMMAND_ERROR_IS_FATAL ANY)
+  # The libicui18n stub needs no library (and patchelf misaligns so small a file).
+  if(NOT library MATCHES "/libicui18n\\.so\\.[0-9]+$")
+    execute_process(COMMAND "${SETUP_PATCHELF}" --set-rpath "$ORIGIN" "${library}" COMMAND_ERROR_IS_FATAL ANY)
+  endif()
 endforeach()
 
 # The C library and C++ runtime for older machines: packaging/runtime-libraries.txt.

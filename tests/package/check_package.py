@@ -5,6 +5,7 @@ usage (from the top of the tree):
   python3 -m tests.package.check_package budget ARCHIVE FOLDER
   python3 -m tests.package.check_package libraries FOLDER
   python3 -m tests.package.check_package icu-data FOLDER
+  python3 -m tests.package.check_package icu-i18n FOLDER
   python3 -m tests.package.check_package launchers FOLDER
 """
 
@@ -79,6 +80,37 @@ def libraries(folder):
         else:
             print(f"{list_name}: {len(found)} libraries, each with its reason")
     return failed
+
+
+def dynamic_symbols(path, defined):
+    """The names of the dynamic symbols a library defines, or those it asks
+    others for."""
+    out = subprocess.run(["nm", "-D", "--defined-only" if defined else "--undefined-only", path],
+                         capture_output=True, text=True, check=True).stdout
+    return {line.split()[-1].split("@")[0] for line in out.splitlines() if line.strip()}
+
+
+def icu_i18n(folder):
+    """lib/libicui18n is the stub (packaging/icui18n): it needs no library,
+    and defines every name the other shipped libraries ask of ICU that
+    libicuuc does not define (what ICU's i18n library would give)."""
+    lib = os.path.join(folder, "lib")
+    stub = next(os.path.join(lib, name) for name in os.listdir(lib) if re.fullmatch(r"libicui18n\.so\.\d+", name))
+    needed = re.findall(r"\(NEEDED\)", subprocess.run(["readelf", "-d", stub], capture_output=True, text=True,
+                                                       check=True).stdout)
+    version = stub.rsplit(".", 1)[1]
+    uc = dynamic_symbols(os.path.join(lib, f"libicuuc.so.{version}"), True)
+    asked = set()
+    for name in os.listdir(lib):
+        if ".so." in name:
+            asked |= {symbol for symbol in dynamic_symbols(os.path.join(lib, name), False)
+                      if symbol.endswith(f"_{version}") and symbol not in uc}
+    missing = sorted(asked - dynamic_symbols(stub, True))
+    if needed or missing:
+        print(f"{os.path.basename(stub)}: needs {len(needed)} libraries; lacks {missing}")
+        return 1
+    print(f"{os.path.basename(stub)}: the stub, defining all {len(asked)} names the folder asks of ICU's i18n")
+    return 0
 
 
 def glibc_versions_needed(program):
@@ -171,7 +203,8 @@ def icu_data(folder):
 
 
 def main():
-    checks = {"budget": budget, "libraries": libraries, "icu-data": icu_data, "launchers": launchers}
+    checks = {"budget": budget, "libraries": libraries, "icu-data": icu_data, "icu-i18n": icu_i18n,
+              "launchers": launchers}
     if len(sys.argv) < 3 or sys.argv[1] not in checks:
         print(__doc__.strip(), file=sys.stderr)
         return 2
