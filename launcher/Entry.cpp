@@ -5,7 +5,9 @@
 // dynamically linked program the loader has already initialised the C
 // library (its constructors ran before this entry), so all that is left is
 // to find argc, argv and the environment on the stack and launch. The
-// launcher has no constructors of its own for start files to run.
+// launcher has no constructors of its own for start files to run. The
+// processor's own entry, _start (launcher/start/<processor>.S), hands this
+// the stack as the kernel left it.
 
 #include "launcher/Launch.h"
 
@@ -17,17 +19,3 @@ extern "C" [[noreturn]] __attribute__((used)) void LauncherStart(long* stack)
     char** argv = reinterpret_cast<char**>(stack + 1);
     std::exit(Launch(argc, argv, argv + argc + 1));
 }
-
-// The kernel enters with the stack pointer at argc; the ABI wants the
-// stack 16-byte aligned at a call.
-asm(R"(
-    .text
-    .globl _start
-    .type _start, @function
-_start:
-    xorl %ebp, %ebp
-    movq %rsp, %rdi
-    andq $-16, %rsp
-    call LauncherStart
-    hlt
-)");

@@ -21,21 +21,21 @@
 #include <cstring>
 #include <gnu/libc-version.h>
 
-#ifndef LAUNCHER_PROGRAM
-#error "LAUNCHER_PROGRAM names the program in libexec/ that the launcher starts"
+#if !defined(LAUNCHER_PROGRAM) || !defined(LAUNCHER_MACHINE_LOADER) || !defined(LAUNCHER_TRIPLET)
+#error "the build names the program in libexec/ and, from packaging/processors.txt, the processor's loader"
 #endif
 
 namespace {
 
 using launcher::Version;
 
-// The x86-64 ABI's loader: every glibc machine has it at this path.
-constexpr const char* kMachineLoader = "/lib64/ld-linux-x86-64.so.2";
+// The processor's ABI loader: every glibc machine of it has it at this path.
+constexpr const char* kMachineLoader = LAUNCHER_MACHINE_LOADER;
 // Where distributions keep their 64-bit libraries: Debian's and Ubuntu's,
 // Fedora's, RHEL's and SUSE's, then Arch's.
 constexpr const char* kLibraryFolders[]
-    = {"/lib/x86_64-linux-gnu", "/usr/lib/x86_64-linux-gnu", "/lib64", "/usr/lib64", "/usr/lib"};
-constexpr Version kOldestKernel{3, 2};  // what our glibc's loader accepts
+    = {"/lib/" LAUNCHER_TRIPLET, "/usr/lib/" LAUNCHER_TRIPLET, "/lib64", "/usr/lib64", "/usr/lib"};
+constexpr Version kOldestKernel{LAUNCHER_OLDEST_KERNEL};  // what our glibc's loader accepts
 // The loader's library path is a list that it cuts at ':' and ';' and in
 // which it expands $ORIGIN, $LIB and $PLATFORM: a folder's path may hold
 // any of these (GNOME names a share smb-share:server=...,share=...). The
@@ -92,7 +92,7 @@ void ExecuteFromMemory(const char* loader, char* const* arguments, char* const* 
 {
     const int source = ::open(loader, O_RDONLY | O_CLOEXEC);
     if (source < 0) return;
-    const int copy = static_cast<int>(::syscall(SYS_memfd_create, "ld-linux-x86-64.so.2", 1U /* MFD_CLOEXEC */));
+    const int copy = static_cast<int>(::syscall(SYS_memfd_create, LAUNCHER_LOADER_NAME, 1U /* MFD_CLOEXEC */));
     if (copy >= 0) {
         char buffer[65536];
         ssize_t n;
@@ -166,11 +166,12 @@ int Launch(int argc, char** argv, char** /* envp: environ holds it */)
     if (choice.ourCLibrary) {
         utsname system{};
         if (::uname(&system) == 0 && launcher::ParseVersion(system.release) < kOldestKernel) {
-            const char* parts[] = {"this machine's kernel (", system.release,
-                                   ") is older than 3.2, the oldest the wizard's C library runs on", nullptr};
+            const char* parts[] = {
+                "this machine's kernel (", system.release,
+                ") is older than " LAUNCHER_OLDEST_KERNEL_TEXT ", the oldest the wizard's C library runs on", nullptr};
             launcher::Complain(name, parts);
         }
-        Join(loader, folder.text, "/lib/runtime/ld-linux-x86-64.so.2");
+        Join(loader, folder.text, "/lib/runtime/" LAUNCHER_LOADER_NAME);
         libraryPath = choice.ourCxxRuntime ? Join(libraries, kOurRuntime, ":", kOurCxxRuntime) : kOurRuntime;
         // glibc's code-page modules belong to the glibc that loads them.
         ::setenv("GCONV_PATH", ConversionModules(folder.text, conversions, name), 1);
