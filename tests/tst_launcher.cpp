@@ -3,10 +3,10 @@
 // knows of itself.
 #include "launcher/ElfVersions.h"
 #include "launcher/RuntimeChoice.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -190,14 +190,12 @@ void TestLauncher::startsTheProgramUnderItsOwnName()
     }
 
     const auto output = [&](const QStringList& arguments) {
-        QProcess run;
-        run.setWorkingDirectory(root.path());
-        if (throughTheLoader)
-            run.start(QStringLiteral("/lib64/ld-linux-x86-64.so.2"), QStringList{started} + arguments);
-        else
-            run.start(started, arguments);
-        if (!run.waitForFinished() || run.exitCode() != 0 || !run.readAllStandardError().isEmpty()) return QString();
-        return QString::fromLocal8Bit(run.readAllStandardOutput());
+        const ChildProcess::Result run
+            = (throughTheLoader ? ChildProcess{QStringLiteral(MACHINE_LOADER), QStringList{started} + arguments}
+                                : ChildProcess{started, arguments})
+                  .Run();
+        if (!run.ended || run.exitCode != 0 || !run.err.isEmpty()) return QString();
+        return QString::fromLocal8Bit(run.out);
     };
     QCOMPARE(output({}), launcher);
     // What system monitors and killall go by: the launcher's name, not the loader's.
@@ -210,15 +208,11 @@ void TestLauncher::saysWhatIsMissing()
     QTemporaryDir root;
     const QString launcher = root.filePath(QStringLiteral("Setup"));
     QVERIFY(QFile::copy(QStringLiteral(SETUP_LAUNCHER), launcher));
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    run.setProcessEnvironment(environment);
-    run.start(launcher, {});
-    QVERIFY(run.waitForFinished());
-    QCOMPARE(run.exitCode(), 1);
-    QCOMPARE(QString::fromLocal8Bit(run.readAllStandardError()),
+    const ChildProcess::Result run
+        = ChildProcess{launcher, {}, {}, {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")}}.Run();
+    QVERIFY(run.ended);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(QString::fromLocal8Bit(run.err),
              QStringLiteral("Setup: the folder %1 has no libexec/Setup (No such file or directory): unpack the whole "
                             "archive again\n")
                  .arg(root.path()));

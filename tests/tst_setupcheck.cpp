@@ -5,6 +5,7 @@
 #include "setupcheck/Preview.h"
 #include "setupcheck/WizardTranslations.h"
 #include "setupfiles/ProgramFile.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Pages.h"
 #include "tests/support/WizardRun.h"
 #include "wizard/FileCopy.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -260,11 +260,11 @@ void TestSetupCheck::logAndPreviewInTheFoldersLanguage()
     SpeakTranslation({});
     QVERIFY(phrases.copyingFiles != setupfiles::LogPhrases().copyingFiles);
 
-    QProcess log;
-    log.start(SetupCheck(), {QStringLiteral("--log"), QStringLiteral("administration"), german.path()});
-    QVERIFY(log.waitForFinished(60000));
+    const ChildProcess::Result log
+        = ChildProcess{SetupCheck(), {QStringLiteral("--log"), QStringLiteral("administration"), german.path()}}.Run();
+    QVERIFY(log.ended);
     QCOMPARE(
-        QString::fromUtf8(log.readAllStandardOutput()).split(QLatin1Char('\n')),
+        QString::fromUtf8(log.out).split(QLatin1Char('\n')),
         QStringList({QString::fromStdString(phrases.scriptHeader) + german.path() + "/install.dat",
                      QString::fromStdString(phrases.copyingFiles), QString::fromStdString(phrases.updatingRegistry),
                      QString::fromStdString(phrases.updatingStartMenu), QString()}));
@@ -309,11 +309,10 @@ void TestSetupCheck::previewCaption()
     QFETCH(QString, said);
     QTemporaryDir folder, out;
     Fill(folder.path(), files);
-    QProcess check;
-    check.start(SetupCheck(), {"--preview", out.path(), folder.path()});
-    QVERIFY(check.waitForFinished(60000));
-    QCOMPARE(check.exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(check.readAllStandardError()), said.replace("FOLDER", folder.path()));
+    const ChildProcess::Result check = ChildProcess{SetupCheck(), {"--preview", out.path(), folder.path()}}.Run();
+    QVERIFY(check.ended);
+    QCOMPARE(check.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(check.err), said.replace("FOLDER", folder.path()));
     QCOMPARE(QImage(out.filePath("4-completed.png")).text("Title"), caption);
     // The pages keep settings.dat's title, whatever the program is called.
     QCOMPARE(QImage(out.filePath("1-information.png")).text("Title"), QStringLiteral("Acme Fleet Manager 4.2 Setup"));
@@ -358,20 +357,15 @@ void TestSetupCheck::programsAsAutorunFindsThem()
 
     // autorun.sh itself, on the same folder: it starts the one program there
     // (the probe prints its file), or names why it cannot.
-    QProcess autorun;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    autorun.setProcessEnvironment(environment);
-    autorun.start("/bin/sh", {folder.filePath("autorun.sh")});
-    QVERIFY(autorun.waitForFinished(60000));
-    const QString said = QString::fromUtf8(autorun.readAllStandardError());
+    const ChildProcess::Result autorun
+        = ChildProcess{"/bin/sh", {folder.filePath("autorun.sh")}, {}, {"DISPLAY", "WAYLAND_DISPLAY"}}.Run();
+    QVERIFY(autorun.ended);
+    const QString said = QString::fromUtf8(autorun.err);
     if (programs.size() == 1) {
-        QCOMPARE(autorun.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(autorun.readAllStandardOutput()),
-                 QFileInfo(folder.filePath(programs[0])).canonicalFilePath());
+        QCOMPARE(autorun.exitCode, 0);
+        QCOMPARE(QString::fromUtf8(autorun.out), QFileInfo(folder.filePath(programs[0])).canonicalFilePath());
     } else {
-        QCOMPARE(autorun.exitCode(), 1);
+        QCOMPARE(autorun.exitCode, 1);
         const QString expected
             = programs.isEmpty() ? "no program stands in" : "(" + programs[0] + " and " + programs[1] + ")";
         QVERIFY2(said.contains(expected), qPrintable(said));
@@ -411,11 +405,10 @@ void TestSetupCheck::commandLine()
     QTemporaryDir folder;
     Fill(folder.path(), files);
     args.replaceInStrings("FOLDER", folder.path());
-    QProcess check;
-    check.start(SetupCheck(), args);
-    QVERIFY(check.waitForFinished(60000));
-    QCOMPARE(check.exitCode(), status);
-    const QString text = QString::fromUtf8(status == 2 ? check.readAllStandardError() : check.readAllStandardOutput());
+    const ChildProcess::Result check = ChildProcess{SetupCheck(), args}.Run();
+    QVERIFY(check.ended);
+    QCOMPARE(check.exitCode, status);
+    const QString text = QString::fromUtf8(status == 2 ? check.err : check.out);
     QVERIFY2(text.contains(output), qPrintable(text));
 }
 

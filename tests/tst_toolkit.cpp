@@ -1,3 +1,4 @@
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Harness.h"
 #include "toolkit/Application.h"
 #include "toolkit/Errors.h"
@@ -11,9 +12,9 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <cstring>
@@ -226,15 +227,14 @@ void TestToolkit::executablePath()
         started = QStringLiteral("./MYSETUP");
     }
 
-    QProcess probe;
-    probe.setWorkingDirectory(root.filePath(QStringLiteral("elsewhere")));
-    if (throughTheLoader)
-        probe.start(LoaderOf(QStringLiteral(EXE_DIR_PROBE)), {started});
-    else
-        probe.start(QDir(probe.workingDirectory()).absoluteFilePath(started), {});
-    QVERIFY(probe.waitForFinished());
-    QCOMPARE(probe.exitCode(), 0);
-    QCOMPARE(QString::fromLocal8Bit(probe.readAllStandardOutput()), program);
+    const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+    const ChildProcess::Result probe
+        = (throughTheLoader ? ChildProcess{LoaderOf(QStringLiteral(EXE_DIR_PROBE)), {started}, elsewhere}
+                            : ChildProcess{QDir(elsewhere).absoluteFilePath(started), {}, elsewhere})
+              .Run();
+    QVERIFY(probe.ended);
+    QCOMPARE(probe.exitCode, 0);
+    QCOMPARE(QString::fromLocal8Bit(probe.out), program);
 }
 
 void TestToolkit::shippedPluginsFromAnyFolder_data()
@@ -258,14 +258,15 @@ void TestToolkit::shippedPluginsFromAnyFolder()
     const QString offscreen = folder + QStringLiteral("/plugins/platforms/libqoffscreen.so");
     QVERIFY(QFile::copy(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqoffscreen.so"),
                         offscreen));
-    QCOMPARE(QProcess::execute(QStringLiteral("patchelf"),
-                               {QStringLiteral("--set-rpath"), QStringLiteral("$ORIGIN/../../lib"), offscreen}),
-             0);
-    QProcess probe;
-    probe.start(folder + QStringLiteral("/exe_dir_probe"), {QStringLiteral("--platform")});
-    QVERIFY(probe.waitForFinished());
-    QVERIFY2(probe.exitCode() == 0, probe.readAllStandardError().constData());
-    QCOMPARE(QString::fromLocal8Bit(probe.readAllStandardOutput()), QStringLiteral("offscreen"));
+    const ChildProcess::Result patched = ChildProcess{
+        QStandardPaths::findExecutable(QStringLiteral("patchelf")),
+        {QStringLiteral("--set-rpath"), QStringLiteral("$ORIGIN/../../lib"),
+         offscreen}}.Run();
+    QVERIFY2(patched.ended && patched.exitCode == 0, patched.err.constData());
+    const ChildProcess::Result probe
+        = ChildProcess{folder + QStringLiteral("/exe_dir_probe"), {QStringLiteral("--platform")}}.Run();
+    QVERIFY2(probe.ended && probe.exitCode == 0, probe.err.constData());
+    QCOMPARE(QString::fromLocal8Bit(probe.out), QStringLiteral("offscreen"));
 }
 
 void TestToolkit::confirmationBox_data()
