@@ -51,7 +51,8 @@ foreach(library IN LISTS libraries)
   if(name MATCHES "^libicudata\\.so\\.[0-9]+$")
     # ICU's data, rebuilt with the same soname and entry point holding only
     # the items in icudata-keep.txt (none: the wizard opens none).
-    execute_process(COMMAND bash "${SETUP_PACKAGING_DIR}/make_icudata.sh" "${SETUP_PACKAGING_DIR}/icudata-keep.txt"
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env "CC=${SETUP_CXX_COMPILER}" "STRIP=${SETUP_STRIP}"
+                            bash "${SETUP_PACKAGING_DIR}/make_icudata.sh" "${SETUP_PACKAGING_DIR}/icudata-keep.txt"
                             "${SETUP_ICUDATA_WORK}" "${real}" COMMAND_ERROR_IS_FATAL ANY)
     set(real "${SETUP_ICUDATA_WORK}/${name}")
   elseif(name MATCHES "^libicui18n\\.so\\.[0-9]+$")
@@ -74,25 +75,34 @@ foreach(library IN LISTS shipped)
   endif()
 endforeach()
 
-# The C library and C++ runtime for older machines: packaging/runtime-libraries.txt.
+# The C library and C++ runtime for older machines: packaging/runtime-libraries.txt,
+# from the target's glibc as Debian keeps it, the one its Qt was built on.
+set(target_folders /lib/${SETUP_TRIPLET} /usr/lib/${SETUP_TRIPLET})
 file(STRINGS "${SETUP_PACKAGING_DIR}/runtime-libraries.txt" lines REGEX "^[^# \t]")
 foreach(line IN LISTS lines)
   string(REGEX MATCH "^([^ \t]+)[ \t]+([^ \t]+)" _ "${line}")
   set(subfolder "${CMAKE_MATCH_1}")
-  set(name "${CMAKE_MATCH_2}")
-  execute_process(COMMAND "${SETUP_CXX_COMPILER}" -print-file-name=${name} OUTPUT_VARIABLE found
-                  OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  if(NOT IS_ABSOLUTE "${found}" AND name MATCHES "^ld-linux")
-    set(found "/lib64/${name}")
+  string(REPLACE "{loader}" "${SETUP_LOADER_NAME}" name "${CMAKE_MATCH_2}")
+  set(found "")
+  foreach(candidate IN LISTS target_folders)
+    if(EXISTS "${candidate}/${name}")
+      set(found "${candidate}/${name}")
+      break()
+    endif()
+  endforeach()
+  if(NOT found)
+    execute_process(COMMAND "${SETUP_CXX_COMPILER}" -print-file-name=${name} OUTPUT_VARIABLE found
+                    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
   endif()
   if(NOT IS_ABSOLUTE "${found}" OR NOT EXISTS "${found}")
-    message(FATAL_ERROR "runtime-libraries.txt names ${name}, which the compiler does not find")
+    message(FATAL_ERROR "runtime-libraries.txt names ${name}, which neither ${target_folders} nor the compiler holds")
   endif()
   file(REAL_PATH "${found}" real)
   configure_file("${real}" "${folder}/lib/${subfolder}/${name}" COPYONLY)
 endforeach()
 # glibc's code-page modules: those its iconv loads for each code page the
-# data files may be in, as the code names them.
+# data files may be in, as the code names them (the build machine's iconv
+# tells their names), from the target's glibc.
 file(STRINGS "${SETUP_SOURCE_DIR}/setupfiles/TextEncoding.cpp" named REGEX "\"CP[0-9]+\"")
 string(REGEX MATCHALL "CP[0-9]+" code_pages "${named}")
 list(REMOVE_DUPLICATES code_pages)
@@ -104,12 +114,12 @@ foreach(code_page IN LISTS code_pages)
   if(failed OR NOT loaded)
     message(FATAL_ERROR "glibc's iconv cannot convert from ${code_page} here")
   endif()
-  list(TRANSFORM loaded REPLACE "^file=" "")
+  list(TRANSFORM loaded REPLACE "^file=.*/" "")
   list(APPEND modules_loaded ${loaded})
 endforeach()
 list(REMOVE_DUPLICATES modules_loaded)
-list(GET modules_loaded 0 first_module)
-get_filename_component(gconv_dir "${first_module}" DIRECTORY)
+set(gconv_dir /usr/lib/${SETUP_TRIPLET}/gconv)
+list(TRANSFORM modules_loaded PREPEND "${gconv_dir}/")
 file(INSTALL ${modules_loaded} "${gconv_dir}/gconv-modules" DESTINATION "${folder}/lib/runtime/gconv")
 if(EXISTS "${gconv_dir}/gconv-modules.d")
   file(INSTALL "${gconv_dir}/gconv-modules.d" DESTINATION "${folder}/lib/runtime/gconv")

@@ -3,11 +3,12 @@
 # in KEEP_LIST (one item a line as `icupkg -l` prints them, e.g.
 # "coll/root.res"; '#' starts a comment; an empty list gives an empty
 # package, which is what ICU's own "stubdata" library holds), with ICU's own
-# tools from Debian's icu-devtools (icupkg, genccode) and gcc.
+# tools from Debian's icu-devtools (icupkg, genccode) and the target's
+# compiler and strip ($CC and $STRIP, gcc and strip by default).
 #
-# usage: make_icudata.sh KEEP_LIST OUT_DIR [SOURCE_LIBICUDATA]
-#   SOURCE_LIBICUDATA: default /usr/lib/x86_64-linux-gnu/libicudata.so.72
-#   (any libicudata.so.NN: the version NN is read from its soname).
+# usage: make_icudata.sh KEEP_LIST OUT_DIR SOURCE_LIBICUDATA
+#   SOURCE_LIBICUDATA: the target's libicudata.so.NN (the version NN is read
+#   from its soname).
 #        make_icudata.sh --list LIBICUDATA
 #   prints the items of the package inside a libicudata.so.NN, one a line as
 #   `icupkg -l` prints them (the shipped folder's checks read it so).
@@ -18,13 +19,16 @@
 #   full/icudtNNl.dat   Debian's whole package, taken out of the .so
 set -euo pipefail
 export PATH="$PATH:/usr/sbin"   # Debian puts icupkg and genccode there
+cc=${CC:-gcc}
+strip=${STRIP:-strip}
 if [[ ${1:-} == --list ]]; then
   [[ $# == 2 ]] || { echo "usage: make_icudata.sh --list LIBICUDATA" >&2; exit 2; }
   so=$(realpath "$2")
 else
   keep=$(realpath "$1")
   out=$(realpath -m "$2")
-  so=$(realpath "${3:-/usr/lib/x86_64-linux-gnu/libicudata.so.72}")
+  [[ $# == 3 ]] || { echo "usage: make_icudata.sh KEEP_LIST OUT_DIR SOURCE_LIBICUDATA" >&2; exit 2; }
+  so=$(realpath "$3")
 fi
 soname=$(readelf -d "$so" | sed -n 's/.*(SONAME).*\[\(.*\)\]/\1/p')
 [[ $soname =~ ^libicudata\.so\.([0-9]+)$ ]] || { echo "make_icudata: $so: soname '$soname'" >&2; exit 1; }
@@ -77,7 +81,7 @@ cp "$work/pkg/$pkg.dat" "$out/$pkg.dat"
 
 # 3. Into a shared library with Debian's soname and entry point.
 genccode -q -a gcc -e "$entry" -d "$work" "$work/pkg/$pkg.dat"   # writes $pkg_dat.S
-gcc -c "$work/${pkg}_dat.S" -o "$work/${pkg}_dat.o"
+"$cc" -c "$work/${pkg}_dat.S" -o "$work/${pkg}_dat.o"
 # RUNPATH $ORIGIN from the start: packaging/Bundle.cmake runs
 # `patchelf --set-rpath $ORIGIN` and then `strip --strip-unneeded` on every
 # shipped library. On this tiny library without a RUNPATH, patchelf 0.14.3
@@ -85,9 +89,9 @@ gcc -c "$work/${pkg}_dat.S" -o "$work/${pkg}_dat.o"
 # offset and address disagree: "ELF load command address/offset not
 # page-aligned" at start-up. With the RUNPATH already there both leave the
 # file byte for byte as it is.
-gcc -shared -nostdlib -Wl,-soname,"$soname" -Wl,-z,noexecstack -Wl,-z,relro -Wl,-rpath,'$ORIGIN' \
+"$cc" -shared -nostdlib -Wl,-soname,"$soname" -Wl,-z,noexecstack -Wl,-z,relro -Wl,-rpath,'$ORIGIN' \
     -o "$out/$soname" "$work/${pkg}_dat.o"
-strip --strip-unneeded "$out/$soname"
+"$strip" --strip-unneeded "$out/$soname"
 
 # 4. Checks: the soname, the exported symbol, the package inside.
 readelf -d "$out/$soname" | grep -q "(SONAME).*\[$soname\]"
@@ -96,7 +100,7 @@ extract_package "$out/$soname" "$work/back.dat"
 cmp "$work/back.dat" "$work/pkg/$pkg.dat"
 if command -v patchelf > /dev/null; then  # what Bundle.cmake does to it changes nothing
   cp "$out/$soname" "$work/bundled.so"
-  patchelf --set-rpath '$ORIGIN' "$work/bundled.so" && strip --strip-unneeded "$work/bundled.so"
+  patchelf --set-rpath '$ORIGIN' "$work/bundled.so" && "$strip" --strip-unneeded "$work/bundled.so"
   cmp "$work/bundled.so" "$out/$soname"
 fi
 echo "make_icudata: $soname with $(wc -l < "$work/keep.txt") of $(wc -l < "$work/full.txt") items," \

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for the given purposes
-# (build, run, test); quick when everything is already there.
+# (build, run, test, cross: the aarch64 build and its emulated runs); quick
+# when everything is already there.
 set -euo pipefail
 
 declare -A needs=(
@@ -9,6 +10,11 @@ declare -A needs=(
   [test]="clang-format clang libclang-rt-14-dev xvfb openbox xfwm4 mutter kwin-x11 weston kwin-wayland kwin-style-breeze sway cage grim wtype gnome-shell libwayland-dev plasma-wayland-protocols pkg-config x11-utils at-spi2-core dbus python3-pyatspi python3-gi gir1.2-atspi-2.0 gir1.2-glib-2.0 xdotool wmctrl imagemagick strace debootstrap"
 )
 
+needs[cross]="crossbuild-essential-arm64 qt6-base-dev:arm64 qt6-base-private-dev:arm64 qt6-wayland:arm64 libxkbcommon-dev:arm64 libwayland-dev:arm64 qemu-user-static binfmt-support"
+
+sudo=""
+[[ $(id -u) -eq 0 ]] || sudo="sudo"
+
 wanted=()
 for purpose in "$@"; do
   [[ -n "${needs[$purpose]:-}" ]] || { echo "deps.sh: unknown purpose '$purpose'" >&2; exit 2; }
@@ -16,14 +22,24 @@ for purpose in "$@"; do
   wanted+=("${list[@]}")
 done
 
+# arm64 packages beside this machine's own (Debian's multiarch).
+if [[ " $* " == *" cross "* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  $sudo dpkg --add-architecture arm64
+fi
+
 missing=()
 for package in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
 
-echo "Installing: ${missing[*]}"
-sudo=""
-[[ $(id -u) -eq 0 ]] || sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+# aarch64 programs run under qemu through the kernel's binfmt handler, in
+# chroots too (its F flag), once the handler's file system is there.
+if [[ " $* " == *" cross "* ]]; then
+  [[ -e /proc/sys/fs/binfmt_misc/status ]] || $sudo mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
+  [[ -e /proc/sys/fs/binfmt_misc/qemu-aarch64 ]] || $sudo update-binfmts --enable qemu-aarch64
+fi

@@ -349,7 +349,7 @@ void TestSetupCheck::programsAsAutorunFindsThem()
     QTemporaryDir folder;
     files["autorun.sh"] = "<missing>";
     Fill(folder.path(), files);
-    QVERIFY(QFile::copy(EXAMPLE_DIR "/../packaging/autorun.sh", folder.filePath("autorun.sh")));
+    QVERIFY(QFile::copy(AUTORUN_SH, folder.filePath("autorun.sh")));
     QStringList found;
     for (const std::string& name : setupfiles::ProgramsIn(folder.path().toStdString()))
         found << QString::fromStdString(name);

@@ -13,6 +13,7 @@ usage (from the top of the tree):
 
 import argparse
 import os
+import platform
 import re
 import shutil
 import signal
@@ -29,7 +30,7 @@ from harness.waiting import Timeout, wait_until
 from harness.walks import (ADMIN, STATION, choose, information_page, message_box, progress_page, station_run,
                            type_page)
 from harness.wizard import wizard_on_desktop
-from tests.package.packaging_lists import from_the_machine, loaded_by_drivers
+from tests.package.packaging_lists import from_the_machine, loaded_by_drivers, processor_of, processors
 
 TITLE = "Fleet Wizard"
 SETTINGS = b"[Info]\r\nWindowTitle=Fleet Wizard\r\n"
@@ -423,8 +424,11 @@ def foreign_libraries(mapped, folder):
     outside = [path for path in mapped if ".so" in os.path.basename(path) and not path.startswith(folder + "/")]
     drivers = [path for path in outside if loaded_by_drivers().search(os.path.basename(path))]
     theirs = set()
+    # What each loads, as the loader of the folder's processor lists it
+    # (ldd asks this machine's own).
+    loader = processor_of(folder).loader
     for driver in drivers:
-        ldd = subprocess.run(["ldd", driver], capture_output=True, text=True).stdout
+        ldd = subprocess.run([loader, "--list", driver], capture_output=True, text=True).stdout
         theirs.update(os.path.realpath(line.split("=>")[1].split()[0]) for line in ldd.splitlines()
                       if "=>" in line and line.split("=>")[1].strip().startswith("/"))
     return [path for path in outside
@@ -433,11 +437,10 @@ def foreign_libraries(mapped, folder):
 
 # The C library's parts (its loader, libc, libm, ...; its iconv modules are
 # told by their folder) and the C++ runtime's, each of which must come whole
-# from one place; and where the system keeps its libraries.
-C_RUNTIME = re.compile(r"^(ld-linux-x86-64\.so\.2|ld-[\d.]+\.so"
+# from one place.
+C_RUNTIME = re.compile(r"^(ld-linux-[\w-]+\.so\.\d|ld-[\d.]+\.so"
                        r"|lib(c|m|dl|pthread|rt|resolv|util|anl)(\.so\.\d+|-[\d.]+\.so))$")
 CXX_RUNTIME = re.compile(r"^lib(stdc\+\+|gcc_s)\.so\.\d")
-SYSTEM_LIBRARIES = ("/usr/lib/x86_64-linux-gnu/", "/lib/x86_64-linux-gnu/")
 
 
 def library_name(path):
@@ -461,10 +464,12 @@ def runtimes_as_expected(mapped, folder, ours):
     system, and no library twice. (The system's copy of a library in lib/
     alone is no mix: a GL driver may load it, where the program does not.)"""
     lib = os.path.join(folder, "lib")
+    processor = processor_of(folder)
+    system_libraries = processor.system_libraries
     # Where the folder keeps no execute bits the launcher runs our loader
     # from a copy in memory, which the kernel names so.
-    mapped = [os.path.join(lib, "runtime", "ld-linux-x86-64.so.2")
-              if path == "/memfd:ld-linux-x86-64.so.2 (deleted)" else path for path in mapped]
+    mapped = [os.path.join(lib, "runtime", processor.loader_name)
+              if path == f"/memfd:{processor.loader_name} (deleted)" else path for path in mapped]
     objects = [path for path in mapped if ".so" in os.path.basename(path)]
     for part, main, members in (("runtime", "libc", C_RUNTIME), ("c++", "libstdc++", CXX_RUNTIME)):
         own = os.path.join(lib, part) + "/"
@@ -476,15 +481,15 @@ def runtimes_as_expected(mapped, folder, ours):
             assert found == [own + main + ".so.6"], f"{main} from {found[0]}, not from the folder's lib/{part}"
             mixed = [path for path in pieces if not path.startswith(own)]
         else:
-            assert found[0].startswith(SYSTEM_LIBRARIES), f"{main} from {found[0]}, not from the system"
-            mixed = [path for path in pieces if not path.startswith(SYSTEM_LIBRARIES)]
+            assert found[0].startswith(system_libraries), f"{main} from {found[0]}, not from the system"
+            mixed = [path for path in pieces if not path.startswith(system_libraries)]
             mixed += [path for path in objects if path.startswith(own)]
         assert not mixed, f"{main} from {os.path.dirname(found[0])}, with {mixed}"
 
     carried = {soname(name) for part in ours for name in os.listdir(os.path.join(lib, part))
                if os.path.isfile(os.path.join(lib, part, name))}
     inside = folder + "/"
-    elsewhere = [path for path in objects if not path.startswith((inside, *SYSTEM_LIBRARIES))]
+    elsewhere = [path for path in objects if not path.startswith((inside, *system_libraries))]
     assert not elsewhere, f"shared objects neither from the folder nor from the system: {elsewhere}"
     shadowed = [path for path in objects if not path.startswith(inside) and soname(path) in carried]
     assert not shadowed, f"the system's copies of libraries the folder's {ours} carry: {shadowed}"
@@ -686,12 +691,13 @@ def case_shipped_display_fallbacks(desktop, program, data):
     with wizard_on_desktop(desktop, program, data, files=FILES, shipped=True) as s:
         leave_by_exit(s)
         runtime = s.desktop.env["XDG_RUNTIME_DIR"]
+        system_qt = f"/usr/lib/{processor_of(s.folder.path).triplet}/qt6/plugins"
         for env in ({"QT_QPA_PLATFORM": "wayland"},  # as many Wayland users set it, here on X11 alone
                     {"WAYLAND_DISPLAY": "wayland-gone"},  # a session whose socket is gone
                     {"WAYLAND_DISPLAY": os.path.join(runtime, "not-a-socket")},
                     {"QT_QPA_PLATFORM": "no such platform; !"},
-                    {"QT_PLUGIN_PATH": "/usr/lib/x86_64-linux-gnu/qt6/plugins",  # another Qt's plugins
-                     "QT_QPA_PLATFORM_PLUGIN_PATH": "/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms"}):
+                    {"QT_PLUGIN_PATH": system_qt,  # another Qt's plugins
+                     "QT_QPA_PLATFORM_PLUGIN_PATH": f"{system_qt}/platforms"}):
             run = s.started(env=env)
             try:
                 leave_by_exit(run)  # the wizard, on X11 all the same
@@ -853,6 +859,31 @@ def case_shipped_autorun_refusals(desktop, program, data):
 
 
 
+# The other processor the folders are built for: the one a machine of which
+# is at hand, as a Debian 11 root of its architecture, where the folder's own
+# processor's loader is not.
+OTHER_PROCESSOR = {"amd64": "arm64", "arm64": "amd64"}
+
+
+@needs(once=True)
+def case_shipped_for_another_processor(desktop, program, data):
+    """On a machine of another processor (a Debian 11 root of the other
+    architecture, whose own programs run there), autorun.sh says in one line
+    which processor the folder is for and what the machine runs, where the
+    shell would say "Exec format error"; it tells by the loaders the machine
+    has, as a 32-bit system on a 64-bit kernel has only its own."""
+    processor = processor_of(os.path.dirname(program))
+    other = next(p for p in processors() if p.debian == OTHER_PROCESSOR[processor.debian])
+    root = debian_root.make("bullseye", other.debian)
+    with wizard_on_desktop(desktop, program, data, files=FILES, shipped=True) as s:
+        leave_by_exit(s)
+        quiet = {key: value for key, value in s.desktop.env.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        ran = debian_root.run(root, ["/bin/sh", "autorun.sh"], quiet, cwd=s.folder.path)
+        assert ran.returncode == 1 and ran.stderr == (f"autorun.sh: this folder is for {processor.description} "
+                                                      f"Linux; this machine runs {other.description} programs\n"), \
+            f"{ran.returncode} {ran.stderr!r}"
+
+
 # -- the shipped folder on other Debian releases ----------------------------
 
 # Each release's root (scripts/make_root.sh), and the folders of the shipped
@@ -886,7 +917,8 @@ def in_root(release, desktop, program, data):
     library and C++ runtime the launcher chose, whole; the data files in the
     code page of the user's language, from a folder on a share; setupcheck's
     check and preview."""
-    root = debian_root.make(release)
+    processor = processor_of(os.path.dirname(program))
+    root = debian_root.make(release, processor.debian)
     enter = debian_root.launcher(root)
     ours = RELEASES[release]
 
@@ -914,13 +946,16 @@ def in_root(release, desktop, program, data):
     with wizard_on_desktop(desktop, program, data, files=FILES, shipped=True, cwd_files={"text.dat": TEXT},
                            launcher=enter) as s:
         walked(s, "by its full path from another directory")
-        if "runtime" in ours:
-            # A kernel older than our C library runs on, as setarch makes uname tell one: one line, status 1.
-            older = debian_root.run(root, ["setarch", "x86_64", "--uname-2.6", s.folder.program], s.desktop.env,
-                                    cwd=s.folder.path)
+        # A kernel older than our C library runs on, as setarch makes uname
+        # tell one: one line, status 1. (Not under emulation: qemu has no
+        # vDSO to tell the root's own loader the true kernel, so that loader
+        # sees the old one first and refuses itself.)
+        if "runtime" in ours and processor.name == platform.machine():
+            older = debian_root.run(root, ["setarch", processor.name, "--uname-2.6", s.folder.program],
+                                    s.desktop.env, cwd=s.folder.path)
             assert older.returncode == 1 and re.fullmatch(
-                r"Setup: this machine's kernel \(2\.6\.[^)]*\) is older than 3\.2, the oldest the wizard's C "
-                r"library runs on\n", older.stderr), f"{older.returncode} {older.stderr!r}"
+                rf"Setup: this machine's kernel \(2\.6\.[^)]*\) is older than {re.escape(processor.oldest_kernel)}, "
+                r"the oldest the wizard's C library runs on\n", older.stderr), f"{older.returncode} {older.stderr!r}"
         link = os.path.join(s.folder.cwd, "Fleet setup")
         os.symlink(s.folder.program, link)
         for what, command, cwd in (("./Setup in its folder", ["./Setup"], s.folder.path),
@@ -932,7 +967,17 @@ def in_root(release, desktop, program, data):
         executable = [os.path.join(top, name) for top, _, names in os.walk(s.folder.path) for name in names
                       if os.access(os.path.join(top, name), os.X_OK)]
         without_execute_bits(s.folder.path)
-        walked(s.started(command=[*enter, "/bin/sh", "autorun.sh"], cwd=s.folder.path), "without execute bits")
+        if "runtime" in ours and processor.name != platform.machine():
+            # Under qemu's emulation (7.2), which answers execveat with
+            # ENOSYS: the launcher chose the copy in memory, and says that
+            # the start failed, in one line.
+            quiet = {key: value for key, value in s.desktop.env.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+            started = debian_root.run(root, ["/bin/sh", "autorun.sh"], quiet, cwd=s.folder.path)
+            assert started.returncode == 1 and started.stderr == (
+                f"Setup: cannot start {s.folder.path}/libexec/Setup through {s.folder.path}/lib/runtime/"
+                f"{processor.loader_name}: Function not implemented\n"), f"{started.returncode} {started.stderr!r}"
+        else:
+            walked(s.started(command=[*enter, "/bin/sh", "autorun.sh"], cwd=s.folder.path), "without execute bits")
         for path in executable:
             os.chmod(path, os.stat(path).st_mode | 0o111)
 

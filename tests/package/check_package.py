@@ -15,7 +15,7 @@ import subprocess
 import sys
 import tempfile
 
-from tests.package.packaging_lists import listed, runtime_files
+from tests.package.packaging_lists import listed, processor_of, runtime_files
 
 MAKE_ICUDATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "make_icudata.sh")
 TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
@@ -69,7 +69,8 @@ def libraries(folder):
     lib = os.path.join(folder, "lib")
     for found, reasoned, list_name in (
             (files_in(lib), set(listed("shipped-libraries.txt")), "shipped-libraries.txt"),
-            (files_in(lib, "runtime") | files_in(lib, "c++"), set(runtime_files()), "runtime-libraries.txt")):
+            (files_in(lib, "runtime") | files_in(lib, "c++"), set(runtime_files(processor_of(folder).loader_name)),
+             "runtime-libraries.txt")):
         unexplained, gone = sorted(found - reasoned), sorted(reasoned - found)
         for name in unexplained:
             print(f"lib/{name} is shipped, and packaging/{list_name} does not say why")

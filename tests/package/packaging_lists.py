@@ -1,8 +1,11 @@
 """The packaging lists (packaging/*.txt) as the Python checks read them.
 
   listed(name)         the first word of each line of packaging/<name>
-  runtime_files()      the files packaging/runtime-libraries.txt carries,
-                       as paths under lib/ ("runtime/libc.so.6")
+  runtime_files(loader)  the files packaging/runtime-libraries.txt carries,
+                       as paths under lib/ ("runtime/libc.so.6"), the
+                       processor's loader named
+  processors()         packaging/processors.txt: a Processor a line
+  processor_of(folder) the processor a shipped folder is for
   from_the_machine()   a regex that a library's file name matches when
                        packaging/from-the-machine.txt lists it
   loaded_by_drivers()  a regex that matches the GL drivers among them, whose
@@ -14,6 +17,8 @@ patterns when the folder is bundled.
 
 import os
 import re
+import subprocess
+from dataclasses import dataclass
 
 _PACKAGING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging")
 # What a reason in from-the-machine.txt ends with to mark a GL driver.
@@ -37,10 +42,49 @@ def listed(name):
     return [word for word, _ in _entries(name)]
 
 
-def runtime_files():
+def runtime_files(loader):
     """The files packaging/runtime-libraries.txt names, each as its path
-    under the folder's lib/."""
-    return [f"{folder}/{rest.split()[0]}" for folder, rest in _entries("runtime-libraries.txt")]
+    under the folder's lib/, loader (a file name) in place of {loader}."""
+    return [f"{folder}/{rest.split()[0].replace('{loader}', loader)}"
+            for folder, rest in _entries("runtime-libraries.txt")]
+
+
+@dataclass(frozen=True)
+class Processor:
+    name: str  # as CMake names it: x86_64, aarch64
+    debian: str  # amd64, arm64
+    triplet: str  # x86_64-linux-gnu
+    loader: str  # the ABI's path: /lib64/ld-linux-x86-64.so.2
+    oldest_kernel: str
+    xz_filter: str
+    description: str  # 64-bit PC (x86-64)
+
+    @property
+    def loader_name(self):
+        return os.path.basename(self.loader)
+
+    @property
+    def system_libraries(self):
+        """Where Debian keeps the processor's libraries."""
+        return (f"/usr/lib/{self.triplet}/", f"/lib/{self.triplet}/")
+
+
+def processors():
+    """packaging/processors.txt, a Processor a line."""
+    found = []
+    for word, rest in _entries("processors.txt"):
+        debian, triplet, loader, kernel, xz_filter, description = rest.split(None, 5)
+        found.append(Processor(word, debian, triplet, loader, kernel, xz_filter, description))
+    return found
+
+
+def processor_of(folder):
+    """The processor a shipped folder is for: the one whose loader its
+    launcher names."""
+    out = subprocess.run(["readelf", "-l", os.path.join(folder, "Setup")], capture_output=True, text=True,
+                         check=True).stdout
+    loader = re.search(r"\[Requesting program interpreter: (.*)\]", out).group(1)
+    return next(processor for processor in processors() if processor.loader == loader)
 
 
 def from_the_machine():
