@@ -1,10 +1,13 @@
 # packaging/processors.txt, the one table of processors, as CMake reads it:
 # PROCESSOR_<FIELD> for the processor being built for (CMAKE_SYSTEM_PROCESSOR),
-# and PROCESSOR_TABLE, every line of it, for the scripts that name them all.
+# PROCESSOR_TABLE, every line of it, for the scripts that name them all, and
+# PROCESSOR_NAMES_BY_MACHINE, C++ initializers {e_machine, "name"} of them all.
 file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/processors.txt PROCESSOR_TABLE REGEX "^[^# \t]")
 set(PROCESSOR_NAME "")
+set(PROCESSOR_NAMES_BY_MACHINE "")
 foreach(line IN LISTS PROCESSOR_TABLE)
-  if(line MATCHES "^([^ \t]+)[ \t]+([^ \t]+)[ \t]+([^ \t]+)[ \t]+([^ \t]+)[ \t]+([0-9]+)\\.([0-9]+)[ \t]+([^ \t]+)[ \t]+(.+)$")
+  if(line MATCHES "^([^ \t]+)[ \t]+([^ \t]+)[ \t]+([^ \t]+)[ \t]+([^ \t]+)[ \t]+([0-9]+)\\.([0-9]+)[ \t]+([^ \t]+)[ \t]+([0-9]+)[ \t]+(.+)$")
+    string(APPEND PROCESSOR_NAMES_BY_MACHINE "{${CMAKE_MATCH_8}, \"${CMAKE_MATCH_9}\"}, ")
     if(CMAKE_MATCH_1 STREQUAL CMAKE_SYSTEM_PROCESSOR)
       set(PROCESSOR_DEBIAN_ARCH ${CMAKE_MATCH_2})
       set(PROCESSOR_TRIPLET ${CMAKE_MATCH_3})
@@ -12,7 +15,8 @@ foreach(line IN LISTS PROCESSOR_TABLE)
       set(PROCESSOR_OLDEST_KERNEL_MAJOR ${CMAKE_MATCH_5})
       set(PROCESSOR_OLDEST_KERNEL_MINOR ${CMAKE_MATCH_6})
       set(PROCESSOR_XZ_FILTER ${CMAKE_MATCH_7})
-      set(PROCESSOR_NAME "${CMAKE_MATCH_8}")
+      set(PROCESSOR_ELF_MACHINE ${CMAKE_MATCH_8})
+      set(PROCESSOR_NAME "${CMAKE_MATCH_9}")
     endif()
   else()
     message(FATAL_ERROR "packaging/processors.txt: a line of another shape: ${line}")

@@ -7,6 +7,7 @@
 #include "setupfiles/InstallScript.h"
 #include "setupfiles/InstallSequence.h"
 #include "setupfiles/LanguageSetting.h"
+#include "setupfiles/ProgramFile.h"
 #include "setupfiles/RegularFile.h"
 #include "setupfiles/SettingsFile.h"
 #include "setupfiles/TextEncoding.h"
@@ -218,7 +219,14 @@ void CheckText(const std::string& folder, FolderReport& report)
     NoteTextFileEncoding(bytes, findings);
 }
 
-void CheckMediumOf(const std::string& folder, FolderReport& report) { CheckMedium(folder, report.findings); }
+void CheckMediumOf(const std::string& folder, FolderReport& report)
+{
+    CheckMedium(folder, report.findings);
+    // The processor the folder is for, as its program says it: a packager
+    // checks the Arm release on a PC.
+    const std::vector<std::string> programs = setupfiles::ProgramsIn(folder);
+    if (programs.size() == 1) report.elfMachine = setupfiles::ElfMachine(PathIn(folder, programs[0])).value_or(0);
+}
 
 }  // namespace
 

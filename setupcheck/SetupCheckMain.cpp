@@ -4,6 +4,7 @@
 #include "setupcheck/CheckFolder.h"
 #include "setupcheck/InstallLog.h"
 #include "setupcheck/Preview.h"
+#include "setupcheck/ProcessorNames.h"
 #include "setupcheck/WizardTranslations.h"
 #include "setupfiles/InstallSequence.h"
 #include "setupfiles/SettingsFile.h"
@@ -84,12 +85,14 @@ int Check(const std::string& folder)
         std::printf("%s\n", setupcheck::Format(finding).c_str());
         attention = attention || finding.severity != setupcheck::Severity::Note;
     }
-    std::printf("setupcheck: %s (station install: %zu entr%s, %zu log lines; title \"%s\"; %s)\n",
+    const std::string language = report.language.empty() ? "in English"
+        : report.language == "auto"                      ? "in the user's language"
+                                                         : "in " + report.language;
+    const std::string processor
+        = report.elfMachine ? "; for " + setupcheck::ProcessorNamed(report.elfMachine) + " Linux" : "";
+    std::printf("setupcheck: %s (station install: %zu entr%s, %zu log lines; title \"%s\"; %s%s)\n",
                 setupcheck::CountFindings(report.findings).c_str(), report.entries, report.entries == 1 ? "y" : "ies",
-                report.stationLogLines, report.title.c_str(),
-                report.language.empty()         ? "in English"
-                    : report.language == "auto" ? "in the user's language"
-                                                : ("in " + report.language).c_str());
+                report.stationLogLines, report.title.c_str(), language.c_str(), processor.c_str());
     return attention ? 1 : 0;
 }
 

@@ -26,6 +26,19 @@ bool IsElf(const std::string& path)
 
 }  // namespace
 
+std::optional<int> ElfMachine(const std::string& path)
+{
+    // The header's first 20 bytes: the magic, class, data (byte order), ...,
+    // then e_machine at 18, at that place in 32- and 64-bit files alike.
+    const std::optional<RegularFile> file = RegularFile::Open(path);
+    std::array<unsigned char, 20> header{};
+    if (!file || ::pread(file->Descriptor(), header.data(), header.size(), 0) != ssize_t(header.size())
+        || std::string_view(reinterpret_cast<const char*>(header.data()), kElfMagic.size()) != kElfMagic)
+        return std::nullopt;
+    const bool bigEndian = header[5] == 2;
+    return bigEndian ? header[18] << 8 | header[19] : header[19] << 8 | header[18];
+}
+
 std::vector<std::string> ProgramsIn(const std::string& folder)
 {
     std::vector<std::string> programs;

@@ -3,6 +3,7 @@
 // ProgramFile: which file of a folder is the wizard's program, by the rule
 // packaging/autorun.sh starts it by.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,5 +21,9 @@ inline constexpr std::string_view kCheckerFileName = "setupcheck";
 // bytes, and not named setupcheck. The folder's program is the one when
 // there is exactly one; autorun.sh refuses to choose between two.
 std::vector<std::string> ProgramsIn(const std::string& folder);
+
+// The processor an ELF file is for, as its header names it (e_machine: 62
+// for x86-64, 183 for aarch64, ...); nothing where the file is no ELF file.
+std::optional<int> ElfMachine(const std::string& path);
 
 }  // namespace setupfiles

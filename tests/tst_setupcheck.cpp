@@ -56,6 +56,12 @@ void Fill(const QString& folder, const Files& files)
             QDir().mkdir(path);
         else if (it.value() == "<elf>")
             QFile::copy(Probe(), path);
+        else if (it.value() == "<aarch64 elf>")  // an ELF header of 64-bit Arm, as far as e_machine
+            Write(path,
+                  QByteArray("\x7f"
+                             "ELF\x02\x01\x01",
+                             7)
+                      + QByteArray(9, '\0') + QByteArray("\x02\x00\xb7\x00", 4));
         else if (it.value().startsWith("<link to "))
             QFile::link(it.value() == "<link to the probe>" ? Probe() : QString::fromUtf8(it.value().mid(9).chopped(1)),
                         path);
@@ -297,6 +303,8 @@ void TestSetupCheck::previewCaption_data()
     QTest::newRow("data files alone")
         << Files{} << "Setup"
         << "setupcheck: no program in FOLDER: the completion message is captioned \"Setup\"\n";
+    QTest::newRow("an Arm program, previewed on a PC") << Files{{"MYSETUP.run", "<aarch64 elf>"}} << "Mysetup"
+                                                       << "";
     QTest::newRow("two programs")
         << Files{{"Setup", "<elf>"}, {"Other", "<elf>"}} << "Setup"
         << "setupcheck: two programs in FOLDER (Other, Setup): the completion message is captioned \"Setup\"\n";
@@ -384,6 +392,12 @@ void TestSetupCheck::commandLine_data()
            "in English)";
     QTest::newRow("in German") << QStringList{"FOLDER"} << Files{{"settings.dat", kGoodSettings + "Language=de\r\n"}}
                                << 0 << "; in de)";
+    QTest::newRow("an Arm folder, checked on a PC")
+        << QStringList{"FOLDER"} << Files{{"Setup", "<aarch64 elf>"}} << 0 << "; for 64-bit Arm (aarch64) Linux)";
+    QTest::newRow("a PC folder") << QStringList{"FOLDER"} << Files{{"Setup", "<elf>"}} << 0
+                                 << QStringLiteral("; for %1 Linux)")
+                                        .arg(QSysInfo::currentCpuArchitecture() == "arm64" ? "64-bit Arm (aarch64)"
+                                                                                           : "64-bit PC (x86-64)");
     QTest::newRow("a mistake") << QStringList{"FOLDER"} << Files{{"install.dat", "[POST]\ninstall1=x,y\n"}} << 1
                                << "install.dat:2: warning: \"x\" is not a key of [COMMON]";
     QTest::newRow("--log") << QStringList{"--log", "administration", "FOLDER"} << Files{} << 0

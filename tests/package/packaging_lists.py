@@ -57,6 +57,7 @@ class Processor:
     loader: str  # the ABI's path: /lib64/ld-linux-x86-64.so.2
     oldest_kernel: str
     xz_filter: str
+    elf_machine: int
     description: str  # 64-bit PC (x86-64)
 
     @property
@@ -73,8 +74,8 @@ def processors():
     """packaging/processors.txt, a Processor a line."""
     found = []
     for word, rest in _entries("processors.txt"):
-        debian, triplet, loader, kernel, xz_filter, description = rest.split(None, 5)
-        found.append(Processor(word, debian, triplet, loader, kernel, xz_filter, description))
+        debian, triplet, loader, kernel, xz_filter, machine, description = rest.split(None, 6)
+        found.append(Processor(word, debian, triplet, loader, kernel, xz_filter, int(machine), description))
     return found
 
 
