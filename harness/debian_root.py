@@ -45,11 +45,12 @@ exec /usr/sbin/chroot "$root" /bin/sh -c 'cd "$0" && exec "$@"' "$PWD" "$@"
 """
 
 
-def make(release, architecture="amd64"):
+def make(release, architecture="amd64", packages=()):
     """The root of that release (bullseye, trixie) and Debian architecture
-    (amd64, arm64: another processor's runs under emulation), made first
-    where it is not there yet."""
-    made = subprocess.run([MAKE_ROOT, release, architecture], capture_output=True, text=True, timeout=MAKE_TIMEOUT)
+    (amd64, arm64: another processor's runs under emulation), with packages
+    beside its own, made first where it is not there yet."""
+    made = subprocess.run([MAKE_ROOT, release, architecture, ",".join(packages)], capture_output=True, text=True,
+                          timeout=MAKE_TIMEOUT)
     assert made.returncode == 0, f"no {release} {architecture} root: {made.stderr}"
     return made.stdout.strip()
 

@@ -25,6 +25,8 @@ class WaylandDesktop(Desktop):
     extents_on_screen = False
     # A compositor that names its socket itself (wayland-0, wayland-1, ...).
     names_its_socket = False
+    # Where it starts (None: where the harness runs).
+    compositor_cwd = None
 
     def __init__(self, name, screen=(1024, 768), scale=1):
         super().__init__(name, screen, scale)
@@ -40,7 +42,7 @@ class WaylandDesktop(Desktop):
         self._start_bus()
         with open(self.log_path, "wb") as log:
             self.compositor = self.spawn(self._command(), env=self.compositor_env(), stdout=log,
-                                         stderr=subprocess.STDOUT)
+                                         stderr=subprocess.STDOUT, cwd=self.compositor_cwd)
         self._wait(f"{self.compositor_name} to take connections", self._takes_connections)
         if self.bus_names:
             self.bus = SessionBus(self.env["DBUS_SESSION_BUS_ADDRESS"])

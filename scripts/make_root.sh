@@ -9,15 +9,19 @@
 # A root of another processor's architecture runs its programs through
 # qemu's user-mode emulation (scripts/deps.sh cross registers it).
 #
-#   scripts/make_root.sh bullseye|trixie [amd64|arm64]
+#   scripts/make_root.sh bullseye|trixie [amd64|arm64 [PACKAGE,...]]
+#
+# The packages after the architecture join the root's own (a desktop that
+# this machine's release does not have, run from the root: labwc).
 set -euo pipefail
 
-suite=${1:?usage: make_root.sh SUITE [ARCHITECTURE]}
+suite=${1:?usage: make_root.sh SUITE [ARCHITECTURE [PACKAGE,...]]}
 arch=${2:-amd64}
+extra=${3:-}
 packages="libx11-6,libx11-xcb1,libxcb1,libxext6,libxrender1,libxi6,libsm6,libice6,\
 libfontconfig1,libfreetype6,libdbus-1-3,libwayland-client0,libwayland-cursor0,\
 libwayland-egl1,libegl1,libgl1,libopengl0,libglx0,libegl-mesa0,libgl1-mesa-dri,\
-xkb-data,locales,procps"
+xkb-data,locales,procps${extra:+,$extra}"
 locales="de_DE.UTF-8 UTF-8
 de_DE ISO-8859-1
 ru_RU.UTF-8 UTF-8

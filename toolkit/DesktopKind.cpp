@@ -16,9 +16,10 @@ DesktopKind CurrentDesktop()
         if (platform.startsWith(QLatin1String("wayland"))) {
             if (!WaylandCompositor::Get().hasSeat) return DesktopKind::WaylandWithoutSeat;
             // No protocol tells how a compositor focuses; sway names its
-            // socket to every program of its session.
-            return qEnvironmentVariableIsEmpty("SWAYSOCK") ? DesktopKind::Wayland
-                                                           : DesktopKind::WaylandNoFocusOverFullScreen;
+            // socket to every program of its session, labwc its process.
+            if (!qEnvironmentVariableIsEmpty("SWAYSOCK")) return DesktopKind::WaylandNoFocusOverFullScreen;
+            if (!qEnvironmentVariableIsEmpty("LABWC_PID")) return DesktopKind::WaylandFocusOnRequest;
+            return DesktopKind::Wayland;
         }
         return DesktopKind::Other;
     }();
@@ -28,7 +29,7 @@ DesktopKind CurrentDesktop()
 bool OnWayland(DesktopKind kind)
 {
     return kind == DesktopKind::Wayland || kind == DesktopKind::WaylandWithoutSeat
-        || kind == DesktopKind::WaylandNoFocusOverFullScreen;
+        || kind == DesktopKind::WaylandNoFocusOverFullScreen || kind == DesktopKind::WaylandFocusOnRequest;
 }
 
 }  // namespace toolkit

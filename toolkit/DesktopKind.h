@@ -13,6 +13,10 @@ enum class DesktopKind {
     // sway: a window opened over a full-screen one never takes the keyboard
     // (and asking for it only marks the window urgent).
     WaylandNoFocusOverFullScreen,
+    // labwc: a page shown as another of ours closes stays without the
+    // keyboard, which stays with the background, until the page asks for it
+    // (xdg-activation, with a token of the window that has it).
+    WaylandFocusOnRequest,
     Other,  // offscreen and the like
 };
 

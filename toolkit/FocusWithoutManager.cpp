@@ -9,10 +9,18 @@
 namespace toolkit {
 namespace {
 
-bool NobodyGivesFocus() { return CurrentDesktop() == DesktopKind::X11WithoutManager; }
+// Where nobody gives a window the focus (a bare X server), or the compositor
+// gives it only when asked (labwc).
+bool NobodyGivesFocus()
+{
+    const DesktopKind desktop = CurrentDesktop();
+    return desktop == DesktopKind::X11WithoutManager || desktop == DesktopKind::WaylandFocusOnRequest;
+}
 
-// Asks for the focus once the window is mapped: X refuses it to a window
-// that is not viewable.
+// Asks for the focus once, as the window is mapped: X refuses it to a window
+// that is not viewable (on Wayland, Qt asks the compositor, with a token of
+// the window that has the focus). Only once: a page exposed again while a
+// box stands over it would take the focus from the box.
 class FocusOnMap : public QObject {
 public:
     static constexpr const char* kName = "focusOnMap";
@@ -27,8 +35,9 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Expose && window_->windowHandle()->isExposed() && !window_->isActiveWindow())
-            window_->activateWindow();
+        if (event->type() != QEvent::Expose || !window_->windowHandle()->isExposed()) return false;
+        if (!window_->isActiveWindow()) window_->activateWindow();
+        deleteLater();
         return false;
     }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // On an X server that no window manager runs (a kiosk's bare session),
-// nobody gives a window the input focus, and keys go nowhere: there, each
-// page and box takes the focus as it comes on screen, and a page takes it
-// back when a box over it closes. Elsewhere the window manager or the
+// nobody gives a window the input focus, and keys go nowhere; labwc gives it
+// to a page that comes as another closes only when the page asks. There,
+// each page and box takes the focus as it comes on screen, and a page takes
+// it back when a box over it closes. Elsewhere the window manager or the
 // compositor does this, and nothing here acts.
 
 class QWidget;
