@@ -1,9 +1,13 @@
 // The install script walk on arbitrary install.dat bytes: it ends, each entry
 // is what the lookups (the reference's) return, its name the text before its
-// value's first comma, and it stops where the script says.
+// value's first comma, and it stops where the script says. And the same bytes
+// as a settings.dat: its title and language, read together, are what the
+// lookups return, and the language is read as a tag's language.
 
 #include "fuzz/FuzzCheck.h"
 #include "setupfiles/InstallScript.h"
+#include "setupfiles/LanguageSetting.h"
+#include "setupfiles/SettingsFile.h"
 #include "tests/reference/ReferenceProfile.h"
 
 #include <unistd.h>
@@ -52,5 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Require((stop.reason == setupfiles::WalkStop::NoneEntry)
                       == (reference::ReadProfileString(bytes, "POST", stopKey, "") == "none"),
                   "the stop says whether the entry was \"none\" or missing", bytes);
+
+    const setupfiles::WizardSettings settings = setupfiles::ReadSettings(script);
+    const std::string title = reference::ReadProfileString(bytes, "Info", "WindowTitle", "\n");
+    fuzz::Require(settings.title.value_or("\n") == title, "the title read with the language is its lookup", title);
+    const std::string language = reference::ReadProfileString(bytes, "Info", "Language", "");
+    fuzz::Require(settings.language == language, "the language read with the title is its lookup", language);
+    const setupfiles::LanguageSetting setting = setupfiles::ParseLanguageSetting(settings.language);
+    const bool plain = setting.language.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ-_.@") == std::string::npos;
+    fuzz::Require(
+        plain
+            && (setting.kind == setupfiles::LanguageSetting::Tag ? setting.language != "en" : setting.language.empty()),
+        "a tag's language is its first subtag, in lower case", settings.language);
     return 0;
 }
