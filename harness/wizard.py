@@ -134,7 +134,10 @@ class Wizard:
         self.desktop.close_window(found)
 
     def exit_code(self):
-        return self.run.exit_code()
+        """The program's exit status once it has ended; should it not end,
+        the evidence (its stacks among it) is kept while it is there."""
+        with self.evidence_on_timeout():
+            return self.run.exit_code()
 
 
 @contextlib.contextmanager
