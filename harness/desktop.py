@@ -190,6 +190,11 @@ class Desktop:
     def click_at(self, x, y):
         raise NotImplementedError(f"{self.name} takes no clicks")
 
+    def pixels_per_unit(self):
+        """The picture's pixels to a unit of the windows' geometry: the
+        geometry counts logical pixels, the picture the screen's own."""
+        return self.scale
+
     def screenshot(self, path):
         """The whole screen as a PNG at path, in the screen's own pixels."""
         raise NotImplementedError(f"{self.name} takes no pictures")

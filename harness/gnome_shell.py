@@ -148,6 +148,11 @@ class GnomeShellDesktop(MutterDesktop):
         return tuple(self.eval("(a => [a.x, a.y, a.width, a.height])"
                                "(Main.layoutManager.getWorkAreaForMonitor(Main.layoutManager.primaryIndex))"))
 
+    def pixels_per_unit(self):
+        # Mutter lays monitors out in their own pixels unless fractional
+        # scaling (scale-monitor-framebuffer) is on, and it is off by default.
+        return 1
+
     def screenshot(self, path):
         ok, _ = self.bus.call(*SCREENSHOT, "Screenshot", "(bbs)", (False, False, path), timeout=20)
         assert ok, "GNOME Shell took no picture"

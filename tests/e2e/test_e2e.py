@@ -26,7 +26,7 @@ from harness.accessibility import AccessibilityTree
 from harness.desktop import ABILITIES, same_caption
 from harness.pictures import read_png
 from harness import debian_root, registry
-from harness.waiting import Timeout, wait_until
+from harness.waiting import No, Timeout, wait_until
 from harness.walks import (ADMIN, STATION, choose, information_page, message_box, progress_page, station_run,
                            type_page)
 from harness.wizard import wizard_on_desktop
@@ -63,21 +63,26 @@ def expected_log(folder, entries):
 def page_shows(s, what, caption=TITLE):
     """Where the desktop gives a picture of the screen: the window stands
     above the navy background, its own pixels, not navy, where the desktop
-    says it is (in the middle of the screen where it does not say)."""
+    says it is (in the middle of the screen where it does not say). As a
+    user waits for a window to come up: compositors fade windows in, and take
+    longer when the machine is busy. Returns the picture's path."""
     if not s.desktop.can("pictures"):
-        return
+        return None
     path = os.path.join(s.folder.tmp, f"{what}.png")
-    time.sleep(0.6)  # compositors fade windows in
-    s.desktop.screenshot(path)
-    width, height, pixels = read_png(path)
-    scale = width // s.desktop.screen[0]
-    found = s.desktop.window(caption) if s.desktop.can("windows") else None
-    x, y, w, h = found.client if found else (s.desktop.screen[0] // 2 - 80, s.desktop.screen[1] // 2 - 40, 160, 80)
-    inside = [pixels[(y + dy) * scale * width + (x + dx) * scale] for dy in range(2, h - 2, 4)
-              for dx in range(2, w - 2, 4) if 0 <= (y + dy) * scale < height and 0 <= (x + dx) * scale < width]
-    navy = sum(1 for pixel in inside if pixel == NAVY)
-    assert inside and navy < len(inside) // 10, \
-        f"{what}: {navy} of {len(inside)} pixels navy where the window should be ({x}, {y}, {w}, {h})"
+
+    def drawn():
+        s.desktop.screenshot(path)
+        width, height, pixels = read_png(path)
+        found = s.desktop.window(caption) if s.desktop.can("windows") else None
+        x, y, w, h = found.client if found else (s.desktop.screen[0] // 2 - 80, s.desktop.screen[1] // 2 - 40, 160, 80)
+        unit = s.desktop.pixels_per_unit() if found else width // s.desktop.screen[0]
+        inside = [pixels[(y + dy) * unit * width + (x + dx) * unit] for dy in range(2, h - 2, 4)
+                  for dx in range(2, w - 2, 4) if 0 <= (y + dy) * unit < height and 0 <= (x + dx) * unit < width]
+        navy = sum(1 for pixel in inside if pixel == NAVY)
+        return (inside and navy < len(inside) // 10) or \
+            No(f"{navy} of {len(inside)} pixels navy where the window should be ({x}, {y}, {w}, {h})")
+    wait_until(f"{what} to be drawn on the screen", drawn, timeout=10)
+    return path
 
 
 def background_and_page(s, what):
@@ -666,9 +671,7 @@ def case_crisp_at_scale_2(desktop, program, data):
     would be one of a 2 x 2 block)."""
     with wizard_on_desktop(desktop, program, data, files=FILES, scale=2) as s:
         page = information_page(s, TITLE)
-        time.sleep(0.6)
-        path = os.path.join(s.folder.tmp, "scale2.png")
-        s.desktop.screenshot(path)
+        path = page_shows(s, "the information page at a scale of 2")
         width, height, pixels = read_png(path)
         assert (width, height) == (2 * s.desktop.screen[0], 2 * s.desktop.screen[1]), (width, height)
         # The page's text, in the middle of the screen.
