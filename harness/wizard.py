@@ -192,10 +192,13 @@ def keep_evidence(wizard):
             out.write(wizard.scene() + "\n")
     keep("scene.txt", scene)
     if wizard.run.running() and shutil.which("gdb"):
-        # Where a program that does not end waits.
+        # Where a program that does not end waits; its libraries read as it
+        # sees them (a root's, in its own mount namespace).
+        pid = str(wizard.run.pid)
         keep("stacks.txt", lambda path: subprocess.run(
-            ["gdb", "-p", str(wizard.run.pid), "-batch", "-ex", "thread apply all bt"], stdout=open(path, "wb"),
-            stderr=subprocess.STDOUT, timeout=60))
+            ["gdb", "-batch", "-iex", f"set sysroot /proc/{pid}/root", "-p", pid, f"/proc/{pid}/exe",
+             "-ex", "thread apply all bt"],
+            stdout=open(path, "wb"), stderr=subprocess.STDOUT, timeout=60))
     for log in sorted(glob.glob(os.path.join(wizard.folder.tmp, "*.log"))
                       + glob.glob(os.path.join(wizard.desktop.tmp, "*.log"))):
         keep(os.path.basename(log), lambda path, log=log: shutil.copyfile(log, path))
