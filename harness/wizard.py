@@ -10,12 +10,17 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 from harness.accessibility import AccessibilityTree
 from harness.program import ProgramFolder, ProgramRun
 from harness.registry import make_desktop
 from harness.texts import ENGLISH, Texts
 from harness.waiting import DEFAULT_TIMEOUT, No, Timeout, wait_until
+
+# How much longer a program that did not end is watched, to tell a slow end
+# from none.
+LONGER = 60.0
 
 
 class Wizard:
@@ -135,9 +140,19 @@ class Wizard:
 
     def exit_code(self):
         """The program's exit status once it has ended; should it not end,
-        the evidence (its stacks among it) is kept while it is there."""
-        with self.evidence_on_timeout():
+        the evidence (its stacks among it) is kept while it is there, and
+        the message tells a slow end from none."""
+        try:
             return self.run.exit_code()
+        except Timeout:
+            keep_evidence(self)
+            began = time.monotonic() - DEFAULT_TIMEOUT
+            try:
+                code = self.run.exit_code(timeout=LONGER)
+            except Timeout:
+                raise Timeout(f"the program did not end, not in {DEFAULT_TIMEOUT + LONGER:g} s either") from None
+            raise Timeout(f"the program did not end in {DEFAULT_TIMEOUT:g} s: it ended "
+                          f"{time.monotonic() - began:.1f} s after the wait began, with status {code}") from None
 
 
 @contextlib.contextmanager
