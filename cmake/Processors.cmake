@@ -1,13 +1,16 @@
 # packaging/processors.txt, the one table of processors, as CMake reads it:
 # PROCESSOR_<FIELD> for the processor being built for (CMAKE_SYSTEM_PROCESSOR),
-# PROCESSOR_TABLE, every line of it, for the scripts that name them all, and
-# PROCESSOR_NAMES_BY_MACHINE, C++ initializers {e_machine, "name"} of them all.
+# and for what names them all, PROCESSOR_NAMES_BY_MACHINE, C++ initializers
+# {e_machine, "name"}, and PROCESSOR_LOADERS, a line "loader<TAB>name" each
+# (autorun.sh's). The table is parsed here alone.
 file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/processors.txt PROCESSOR_TABLE REGEX "^[^# \t]")
 set(PROCESSOR_NAME "")
 set(PROCESSOR_NAMES_BY_MACHINE "")
+set(PROCESSOR_LOADERS "")
 foreach(line IN LISTS PROCESSOR_TABLE)
   if(line MATCHES "^([^ \t]+)[ \t]+([^ \t]+)[ \t]+([^ \t]+)[ \t]+([^ \t]+)[ \t]+([0-9]+)\\.([0-9]+)[ \t]+([^ \t]+)[ \t]+([0-9]+)[ \t]+(.+)$")
     string(APPEND PROCESSOR_NAMES_BY_MACHINE "{${CMAKE_MATCH_8}, \"${CMAKE_MATCH_9}\"}, ")
+    string(APPEND PROCESSOR_LOADERS "${CMAKE_MATCH_4}\t${CMAKE_MATCH_9}\n")
     if(CMAKE_MATCH_1 STREQUAL CMAKE_SYSTEM_PROCESSOR)
       set(PROCESSOR_DEBIAN_ARCH ${CMAKE_MATCH_2})
       set(PROCESSOR_TRIPLET ${CMAKE_MATCH_3})
@@ -25,4 +28,5 @@ endforeach()
 if(PROCESSOR_NAME STREQUAL "")
   message(FATAL_ERROR "packaging/processors.txt names no processor ${CMAKE_SYSTEM_PROCESSOR}")
 endif()
+string(STRIP "${PROCESSOR_LOADERS}" PROCESSOR_LOADERS)
 get_filename_component(PROCESSOR_LOADER_NAME ${PROCESSOR_LOADER} NAME)
