@@ -1,5 +1,7 @@
 # packaging/processors.txt, the one table of processors, as CMake reads it:
 # PROCESSOR_<FIELD> for the processor being built for (CMAKE_SYSTEM_PROCESSOR),
+# PROCESSOR_OTHER_DEBIAN_ARCH, the first other one's (a machine of another
+# processor for the tests),
 # and for what names them all, PROCESSOR_NAMES_BY_MACHINE, C++ initializers
 # {e_machine, "name"}, and PROCESSOR_LOADERS, a line "loader<TAB>name" each
 # (autorun.sh's). The table is parsed here alone.
@@ -11,6 +13,9 @@ foreach(line IN LISTS PROCESSOR_TABLE)
   if(line MATCHES "^([^ \t]+)[ \t]+([^ \t]+)[ \t]+([^ \t]+)[ \t]+([^ \t]+)[ \t]+([0-9]+)\\.([0-9]+)[ \t]+([^ \t]+)[ \t]+([0-9]+)[ \t]+(.+)$")
     string(APPEND PROCESSOR_NAMES_BY_MACHINE "{${CMAKE_MATCH_8}, \"${CMAKE_MATCH_9}\"}, ")
     string(APPEND PROCESSOR_LOADERS "${CMAKE_MATCH_4}\t${CMAKE_MATCH_9}\n")
+    if(NOT CMAKE_MATCH_1 STREQUAL CMAKE_SYSTEM_PROCESSOR AND NOT DEFINED PROCESSOR_OTHER_DEBIAN_ARCH)
+      set(PROCESSOR_OTHER_DEBIAN_ARCH ${CMAKE_MATCH_2})
+    endif()
     if(CMAKE_MATCH_1 STREQUAL CMAKE_SYSTEM_PROCESSOR)
       set(PROCESSOR_DEBIAN_ARCH ${CMAKE_MATCH_2})
       set(PROCESSOR_TRIPLET ${CMAKE_MATCH_3})

@@ -862,12 +862,6 @@ def case_shipped_autorun_refusals(desktop, program, data):
 
 
 
-# The other processor the folders are built for: the one a machine of which
-# is at hand, as a Debian 11 root of its architecture, where the folder's own
-# processor's loader is not.
-OTHER_PROCESSOR = {"amd64": "arm64", "arm64": "amd64"}
-
-
 @needs(once=True)
 def case_shipped_for_another_processor(desktop, program, data):
     """On a machine of another processor (a Debian 11 root of the other
@@ -876,7 +870,8 @@ def case_shipped_for_another_processor(desktop, program, data):
     shell would say "Exec format error"; it tells by the loaders the machine
     has, as a 32-bit system on a 64-bit kernel has only its own."""
     processor = processor_of(os.path.dirname(program))
-    other = next(p for p in processors() if p.debian == OTHER_PROCESSOR[processor.debian])
+    # The first other of packaging/processors.txt, as the build chose its root.
+    other = next(p for p in processors() if p.debian != processor.debian)
     root = debian_root.make("bullseye", other.debian)
     with wizard_on_desktop(desktop, program, data, files=FILES, shipped=True) as s:
         leave_by_exit(s)
