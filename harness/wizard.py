@@ -6,6 +6,7 @@ them, else the tree's actions, as assistive tools drive a program."""
 import contextlib
 import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -214,7 +215,28 @@ def keep_evidence(wizard):
             ["gdb", "-batch", "-iex", f"set sysroot /proc/{pid}/root", "-p", pid, f"/proc/{pid}/exe",
              "-ex", "thread apply all bt"],
             stdout=open(path, "wb"), stderr=subprocess.STDOUT, timeout=60))
+        if "stacks.txt" in kept:
+            print(where_threads_wait(os.path.join(folder, "stacks.txt")), file=sys.stderr)
     for log in sorted(glob.glob(os.path.join(wizard.folder.tmp, "*.log"))
                       + glob.glob(os.path.join(wizard.desktop.tmp, "*.log"))):
         keep(os.path.basename(log), lambda path, log=log: shutil.copyfile(log, path))
     print(f"What the harness saw is kept in {folder}: {', '.join(kept)}", file=sys.stderr)
+
+
+def where_threads_wait(stacks, frames=12):
+    """Each thread of gdb's stacks on a line of its own, innermost call
+    first, by function name alone: enough to tell where a program that did
+    not end waits, from a test's output."""
+    lines = []
+    for thread in re.split(r"\n(?=Thread \d+ )", open(stacks, errors="replace").read()):
+        heading = re.match(r"Thread (\d+) \(.*?\"(.*?)\"\)", thread)
+        if not heading:
+            continue
+        calls = [re.sub(r" \(.*", "", call) for call in
+                 re.findall(r"^#\d+ +(?:0x[0-9a-f]+ in )?(.+?(?:\(.*?\))?) \(", thread, re.M)]
+        # The C library's own layers under a wait say nothing more.
+        calls = calls[:1] + [call for call in calls[1:] if not call.startswith("__")]
+        shown = " < ".join(calls[:frames]) + (" < ..." if len(calls) > frames else "")
+        lines.append(f"  thread {heading[1]} ({heading[2]}): {shown}")
+    return "Where its threads wait:\n" + "\n".join(lines) if lines else "gdb read no stacks"
+
