@@ -26,9 +26,19 @@ TApplication::TApplication(std::string exeName)
 
 TApplication::~TApplication()
 {
-    // One at a time: a window may take others with it.
-    for (QList<QDialog*> left = windows_.Windows(); !left.isEmpty(); left = windows_.Windows()) delete left.first();
+    // One at a time: a window may take others with it. Each is hidden
+    // first, as a window on screen goes only once its last frame is done.
+    for (QList<QDialog*> left = windows_.Windows(); !left.isEmpty(); left = windows_.Windows()) {
+        left.first()->hide();
+        delete left.first();
+    }
     Application = nullptr;
+}
+
+void TApplication::DestroyForm(TForm* form)
+{
+    form->hide();  // see ~TApplication
+    delete form;
 }
 
 std::string TApplication::ExecutableDirectory() const { return DirectoryOf(exeName_); }

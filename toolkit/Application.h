@@ -26,7 +26,7 @@ public:
 
     // Creates a window owned by this object and runs its creation handler.
     template <class Form> Form* CreateForm() { return TForm::Create<Form>(); }
-    void DestroyForm(TForm* form) { delete form; }
+    void DestroyForm(TForm* form);
 
     // Ends the modal wait on screen; no page is shown after it.
     void Terminate() { windows_.Terminate(); }

@@ -4,6 +4,7 @@
 #include "toolkit/LayoutUnits.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/ScreenCentre.h"
+#include "toolkit/WaylandFrames.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QAbstractButton>
@@ -142,6 +143,17 @@ bool TForm::event(QEvent* event)
         QMetaObject::invokeMethod(this, &TForm::RunActivationIfDue, Qt::QueuedConnection);
     }
     return handled;
+}
+
+void TForm::setVisible(bool visible)
+{
+    if (!visible && isVisible()) {
+        // The showing is over: an activation queued by its first paint must
+        // not run while the last frame is awaited.
+        activationDue_ = false;
+        AwaitFrameDone(this);
+    }
+    QDialog::setVisible(visible);
 }
 
 bool TForm::PressMnemonic(int key)

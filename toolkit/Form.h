@@ -44,6 +44,8 @@ protected:
     virtual void FormActivate() {}
 
     bool event(QEvent* event) override;
+    // Hidden only once its last frame is done (toolkit/WaylandFrames.h).
+    void setVisible(bool visible) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

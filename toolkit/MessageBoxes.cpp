@@ -3,6 +3,7 @@
 #include "setupfiles/InformationText.h"
 #include "toolkit/FocusWithoutManager.h"
 #include "toolkit/ScreenCentre.h"
+#include "toolkit/WaylandFrames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,6 +47,12 @@ public:
     bool buttonClicked = false;
     QPushButton* yes = nullptr;  // on a confirmation
     QPushButton* no = nullptr;
+
+    void setVisible(bool visible) override
+    {
+        if (!visible && isVisible()) AwaitFrameDone(this);
+        QMessageBox::setVisible(visible);
+    }
 
 protected:
     void closeEvent(QCloseEvent* event) override

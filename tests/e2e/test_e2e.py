@@ -640,6 +640,31 @@ def case_escape_on_each_page(desktop, program, data):
         ends_well(s)
 
 
+def slow_frames():
+    """The environment that preloads harness/slow_frames into the program;
+    the sanitizers' runtime then no longer stands first, which they allow."""
+    library = os.environ.get("SETUP_SLOW_FRAMES")
+    assert library and os.path.exists(library), f"no slow_frames library built ({library!r})"
+    sanitizers = os.environ.get("ASAN_OPTIONS")
+    return {"LD_PRELOAD": library,
+            "ASAN_OPTIONS": (sanitizers + ":" if sanitizers else "") + "verify_asan_link_order=0"}
+
+
+@needs("wayland")
+def case_frames_answered_slowly(desktop, program, data):
+    """Qt's Wayland event thread lingering in each frame callback it
+    handles: the pages, the boxes and the background leave the screen while
+    their last frames are answered, and the program walks the station run,
+    and the exit confirmed from the information page, to a clean end."""
+    with wizard_on_desktop(desktop, program, data, files=FILES, env=slow_frames()) as s:
+        station_run(s, TITLE)
+        run = s.started(env=slow_frames())
+        try:
+            leave_by_exit(run, information_page(run, TITLE))
+        finally:
+            run.run.end()
+
+
 @needs("taskbar")
 def case_renamed_program(desktop, program, data):
     """Renamed by the people who ship it, the program is known by its new
