@@ -239,4 +239,3 @@ def where_threads_wait(stacks, frames=12):
         shown = " < ".join(calls[:frames]) + (" < ..." if len(calls) > frames else "")
         lines.append(f"  thread {heading[1]} ({heading[2]}): {shown}")
     return "Where its threads wait:\n" + "\n".join(lines) if lines else "gdb read no stacks"
-
