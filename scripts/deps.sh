@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for the given purposes
-# (build, run, test, cross: the aarch64 build and its emulated runs); quick
+# (build, run, test, cross: the aarch64 build and its emulated runs; qt-source:
+# Debian's source of the Qt Wayland client the shipped folder carries, built
+# from it with our patches, fetched once by scripts/qt_source.sh); quick
 # when everything is already there.
 set -euo pipefail
 
 declare -A needs=(
-  [build]="cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-wayland qt6-tools-dev qt6-l10n-tools icu-devtools libxcb1-dev patchelf xz-utils fonts-liberation fonts-dejavu-core"
+  [build]="cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-wayland qt6-tools-dev qt6-l10n-tools icu-devtools libxcb1-dev libwayland-dev libxkbcommon-dev pkg-config patchelf xz-utils fonts-liberation fonts-dejavu-core"
+  [qt-source]="dpkg-dev xz-utils"
   [run]="xvfb openbox tint2 wmctrl x11-utils at-spi2-core dbus python3-pyatspi python3-gi gir1.2-atspi-2.0 xdotool imagemagick"
   [test]="clang-format clang libclang-rt-14-dev xvfb openbox xfwm4 mutter kwin-x11 weston kwin-wayland kwin-style-breeze sway cage grim wtype gnome-shell libwayland-dev plasma-wayland-protocols pkg-config x11-utils at-spi2-core dbus python3-pyatspi python3-gi gir1.2-atspi-2.0 gir1.2-glib-2.0 xdotool wmctrl imagemagick strace debootstrap"
 )
@@ -35,6 +38,10 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+if [[ " $* " == *" qt-source "* ]]; then
+  "$(dirname "$0")/qt_source.sh" >/dev/null
 fi
 
 # aarch64 programs run under qemu through the kernel's binfmt handler, in

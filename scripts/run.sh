@@ -5,7 +5,7 @@
 # each step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh build run
+scripts/deps.sh build qt-source run
 
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build -j "$(nproc)"

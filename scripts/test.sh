@@ -6,7 +6,7 @@
 # each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh build test cross
+scripts/deps.sh build qt-source test cross
 
 echo "== Formatting (.clang-format)"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
