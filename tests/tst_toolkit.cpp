@@ -5,6 +5,7 @@
 #include "toolkit/ExecutablePath.h"
 #include "toolkit/Form.h"
 #include "toolkit/MessageBoxes.h"
+#include "toolkit/WaylandClientBuild.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -106,6 +107,8 @@ private slots:
     void modalShowDisablesTheOtherWindows();
     void minimisedFormKeepsItsName();
     void layoutUnitsArePixelsAt96Dpi();
+    void waylandClientVersion_data();
+    void waylandClientVersion();
 };
 
 void TestToolkit::init()
@@ -498,6 +501,31 @@ void TestToolkit::minimisedFormKeepsItsName()
     form->setWindowTitle(QStringLiteral("Another title"));
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Another title"));
     form->hide();
+}
+
+void TestToolkit::waylandClientVersion_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("as Debian installs it") << "/usr/lib/x86_64-linux-gnu/libQt6WaylandClient.so.6.4.2"
+                                           << "6.4.2";
+    QTest::newRow("a later one") << "/usr/lib64/libQt6WaylandClient.so.6.10.11"
+                                 << "6.10.11";
+    QTest::newRow("the soname alone") << "/folder/lib/libQt6WaylandClient.so.6"
+                                      << "";
+    QTest::newRow("two parts") << "libQt6WaylandClient.so.6.4"
+                               << "";
+    QTest::newRow("a suffix after it") << "libQt6WaylandClient.so.6.4.2.debug"
+                                       << "";
+}
+
+void TestToolkit::waylandClientVersion()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, version);
+    QCOMPARE(QString::fromStdString(VersionInLibraryName(path.toStdString())), version);
+    // Headless, no Wayland platform has loaded it.
+    QVERIFY(!LoadedWaylandClient().loaded);
 }
 
 QTEST_MAIN(TestToolkit)

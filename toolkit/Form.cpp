@@ -42,6 +42,7 @@ TForm::TForm(QWidget* parent) : QDialog(parent)
 void TForm::RunCreation()
 {
     ApplyLayoutUnits(this);
+    for (QRadioButton* choice : findChildren<QRadioButton*>()) choice->installEventFilter(this);
     setWindowTitle(objectName());
     try {
         FormCreate();
@@ -169,6 +170,22 @@ bool TForm::PressMnemonic(int key)
         return true;
     }
     return false;
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on a choice presses the default button. GNOME's desktop lets a
+    // button take Enter as a press, as Space, and a choice would swallow it.
+    if (event->type() == QEvent::KeyPress && qobject_cast<QRadioButton*>(watched)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool enterAlone = key->modifiers() == Qt::NoModifier
+            || (key->key() == Qt::Key_Enter && key->modifiers() == Qt::KeypadModifier);
+        if (enterAlone && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)

@@ -47,6 +47,8 @@ protected:
     // Hidden only once its last frame is done (toolkit/WaylandFrames.h).
     void setVisible(bool visible) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Enter on a choice is the form's, whatever the desktop lets a button take.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void RunCreation();

@@ -1,5 +1,7 @@
 #include "toolkit/WaylandFrames.h"
 
+#include "toolkit/WaylandClientBuild.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -24,7 +26,12 @@ bool FrameThreadRaces()
 {
     static const bool races = [] {
         if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
-        const QVersionNumber version = QVersionNumber::fromString(QLatin1String(qVersion()));
+        // Switched off by the tests that show the race where nothing narrows it.
+        if (qEnvironmentVariable("SETUP_FRAME_WAIT") == QLatin1String("off")) return false;
+        const WaylandClientBuild client = LoadedWaylandClient();
+        if (client.ownBuild) return false;
+        const QVersionNumber version = QVersionNumber::fromString(
+            client.version.empty() ? QLatin1String(qVersion()) : QString::fromStdString(client.version));
         return version >= QVersionNumber(6, 3, 0) && version < QVersionNumber(6, 4, 3);
     }();
     return races;

@@ -7,15 +7,18 @@
 // window touched: the program aborts, or hangs as it ends with its
 // background left covering the screen. GNOME Shell answers a dialog's
 // parent just as the dialog closes, which is when the pages and the
-// background go. Qt 6.4.3 takes the answer under a lock.
+// background go. Qt 6.4.3 takes the answer under a lock, and so does the
+// shipped folder's own build of that library (qtwayland/patches).
 
 class QWidget;
 
 namespace toolkit {
 
 // Waits, a few frames at most and without taking the user's input, until no
-// frame of the window is waiting for its answer; at once where Qt is not
-// one of those versions, or the screen is not Wayland's.
+// frame of the window is waiting for its answer; at once where Qt's
+// Wayland client is not one of those versions or is our own build, where
+// the screen is not Wayland's, or where SETUP_FRAME_WAIT is "off" (for the
+// tests that show the race).
 void AwaitFrameDone(QWidget* window);
 
 }  // namespace toolkit

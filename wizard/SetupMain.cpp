@@ -2,6 +2,7 @@
 #include "toolkit/DisplayChoice.h"
 #include "toolkit/ExecutablePath.h"
 #include "toolkit/ShippedFiles.h"
+#include "toolkit/WaylandTitleBars.h"
 #include "wizard/SetupProgram.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     QLoggingCategory::setFilterRules(QStringLiteral("qt.xkb.compose.warning=false"));
     QApplication qtApplication(argc, argv);
     toolkit::UseShippedFonts(toolkit::DirectoryOf(program));
+    toolkit::UseOwnTitleBars(toolkit::DirectoryOf(program));
     toolkit::TApplication application(program);
     return RunSetupProgram();
 }
