@@ -14,7 +14,7 @@ from dataclasses import dataclass
 from harness.processes import Processes
 
 # Variables of the caller's own desktop that must not leak into ours.
-FOREIGN = ("QT_", "DBUS_", "AT_SPI", "DISPLAY", "WAYLAND", "XDG_RUNTIME", "XDG_SESSION")
+FOREIGN = ("QT_", "DBUS_", "AT_SPI", "DISPLAY", "WAYLAND", "XDG_RUNTIME", "XDG_SESSION", "XDG_CURRENT_DESKTOP")
 
 # What a desktop may be able to do, as the cases ask for it.
 ABILITIES = {
@@ -66,6 +66,9 @@ class Desktop:
     _start_display and give what their abilities promise."""
 
     abilities = frozenset()
+    # What its session tells its programs it is (XDG_CURRENT_DESKTOP), where
+    # a program looks at it.
+    current_desktop = None
     # The tree's extents of a window's controls: on the screen (X11), or
     # relative to the window (Wayland, where no client knows its place).
     extents_on_screen = True
@@ -106,6 +109,8 @@ class Desktop:
         # A screen reader's desktop: Qt programs join the accessibility tree.
         self.env.update({"XDG_RUNTIME_DIR": runtime, "LC_ALL": "C.UTF-8", "LANG": "C.UTF-8",
                          "NO_AT_BRIDGE": "0", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1", "QT_ACCESSIBILITY": "1"})
+        if self.current_desktop:
+            self.env["XDG_CURRENT_DESKTOP"] = self.current_desktop
         self._start_display()
 
     def _start_display(self):

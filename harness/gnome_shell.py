@@ -70,6 +70,7 @@ class GnomeShellDesktop(MutterDesktop):
     # Keys through mutter's remote desktop; no clicks (its absolute pointer
     # needs a screen cast, and with it PipeWire).
     abilities = frozenset({"wayland", "keys", "focus", "windows", "centres", "dialogs", "pictures", "close", "scale"})
+    current_desktop = "GNOME"
 
     def _command(self):
         width, height = self.screen
@@ -98,8 +99,7 @@ class GnomeShellDesktop(MutterDesktop):
             out.write(f"[org/gnome/shell]\nenabled-extensions=['{EXTENSION}']\n"
                       "welcome-dialog-last-shown-version='999'\n")
         os.makedirs(home, exist_ok=True)
-        env.update({"GSETTINGS_BACKEND": "keyfile", "HOME": home, "XDG_CURRENT_DESKTOP": "GNOME",
-                    "XDG_SESSION_TYPE": "wayland"})
+        env.update({"GSETTINGS_BACKEND": "keyfile", "HOME": home, "XDG_SESSION_TYPE": "wayland"})
         return env
 
     def _start_system_bus(self):

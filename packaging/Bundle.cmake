@@ -4,16 +4,22 @@
 
 set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 # The platforms: X11 and Wayland for the wizard, offscreen for setupcheck's
-# previews. On Wayland: the xdg-shell integration (every desktop
-# compositor's windows), the client-side title bars for compositors that
-# draw none (weston, GNOME's), and the EGL buffer integration, without which
-# Qt 6.4 draws no client-side title bar at all. The compose input context,
-# for dead keys and the compose key.
-set(plugins platforms/libqxcb.so platforms/libqwayland-generic.so platforms/libqoffscreen.so
-            wayland-shell-integration/libxdg-shell.so
-            wayland-decoration-client/libbradient.so
-            wayland-graphics-integration-client/libqt-plugin-wayland-egl.so
-            platforminputcontexts/libcomposeplatforminputcontextplugin.so)
+# previews, and the compose input context, for dead keys and the compose
+# key: the machine's Qt. On Wayland, Qt's Wayland client as built from its
+# source with our patches (qtwayland/): the platform, the xdg-shell
+# integration (every desktop compositor's windows), and our own title bar
+# (decoration/) for compositors that draw none (GNOME's, weston); it draws
+# in shared memory, so no GL buffer integration is shipped.
+if(NOT SETUP_QTWAYLAND_PLUGINS OR NOT SETUP_DECORATION)
+  message(FATAL_ERROR "the folder carries Qt's Wayland client built from its source, which is not here: "
+                      "scripts/qt_source.sh fetches it, then configure the build again")
+endif()
+set(plugins "${SETUP_QT_PLUGIN_DIR}/platforms/libqxcb.so"
+            "${SETUP_QT_PLUGIN_DIR}/platforms/libqoffscreen.so"
+            "${SETUP_QT_PLUGIN_DIR}/platforminputcontexts/libcomposeplatforminputcontextplugin.so"
+            "${SETUP_QTWAYLAND_PLUGINS}/platforms/libqwayland-generic.so"
+            "${SETUP_QTWAYLAND_PLUGINS}/wayland-shell-integration/libxdg-shell.so"
+            "${SETUP_DECORATION}")
 set(programs "${folder}/libexec/Setup" "${folder}/libexec/setupcheck")
 set(launchers "${folder}/Setup" "${folder}/setupcheck")
 
@@ -28,20 +34,27 @@ endforeach()
 
 set(modules)
 foreach(plugin IN LISTS plugins)
+  # Under plugins/, in the folder of its kind.
   get_filename_component(kind "${plugin}" DIRECTORY)
-  file(INSTALL "${SETUP_QT_PLUGIN_DIR}/${plugin}" DESTINATION "${folder}/plugins/${kind}")
-  list(APPEND modules "${folder}/plugins/${plugin}")
+  get_filename_component(kind "${kind}" NAME)
+  get_filename_component(name "${plugin}" NAME)
+  file(INSTALL "${plugin}" DESTINATION "${folder}/plugins/${kind}")
+  list(APPEND modules "${folder}/plugins/${kind}/${name}")
 endforeach()
 
+# Qt's Wayland client is ours, not the one the machine's folders would
+# resolve the plugins' needs to: taken as it is, its own needs resolved.
 file(GET_RUNTIME_DEPENDENCIES
   EXECUTABLES ${programs}
+  LIBRARIES "${SETUP_QTWAYLAND_LIBRARY}"
   MODULES ${modules}
   RESOLVED_DEPENDENCIES_VAR libraries
   UNRESOLVED_DEPENDENCIES_VAR missing
-  PRE_EXCLUDE_REGEXES ${from_the_machine})
+  PRE_EXCLUDE_REGEXES ${from_the_machine} "^libQt6WaylandClient\\.so")
 if(missing)
   message(FATAL_ERROR "Setup needs libraries that cannot be found: ${missing}")
 endif()
+list(APPEND libraries "${SETUP_QTWAYLAND_LIBRARY}")
 set(shipped)
 foreach(library IN LISTS libraries)
   # Under the name the program asks for, as one file: no symbolic links,
@@ -55,6 +68,9 @@ foreach(library IN LISTS libraries)
                             bash "${SETUP_PACKAGING_DIR}/make_icudata.sh" "${SETUP_PACKAGING_DIR}/icudata-keep.txt"
                             "${SETUP_ICUDATA_WORK}" "${real}" COMMAND_ERROR_IS_FATAL ANY)
     set(real "${SETUP_ICUDATA_WORK}/${name}")
+  elseif(name MATCHES "^libQt6WaylandClient\\.so")
+    # Under the name the plugins ask for.
+    set(name libQt6WaylandClient.so.6)
   elseif(name MATCHES "^libicui18n\\.so\\.[0-9]+$")
     # ICU's i18n code, which without collation and time-zone data can open
     # nothing: the stub that fails as it does (packaging/icui18n/).

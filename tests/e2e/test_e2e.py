@@ -573,8 +573,8 @@ def loads_from_the_folder(s):
     """The running wizard has mapped its libraries, platform plugin and font
     from the shipped folder, and from outside it only what the packaging
     list leaves to the machine; every library in the folder but the other
-    display's is in use; and where the compositor draws the title bars, no
-    GL driver is started."""
+    display's is in use; on Wayland no GL driver is started, and our title
+    bar is loaded exactly where the compositor draws none."""
     x11 = s.desktop.can("x11")
     mapped = s.run.mapped_files()
     foreign = foreign_libraries(mapped, s.folder.path)
@@ -585,20 +585,22 @@ def loads_from_the_folder(s):
         [p for p in mapped if "plugins" in p]
     assert os.path.join(s.folder.path, "fonts", "LiberationSans-Regular.ttf") in mapped, \
         f"the pages are not drawn with the shipped font: {[p for p in mapped if 'font' in p.lower()]}"
-    # What only the other display loads; and on Wayland, what only Qt's own
-    # title bars need (its EGL buffer integration), where the desktop draws them.
-    other_display = r"Wayland|OpenGL" if x11 else r"Xcb|xcb-|xkbcommon-x11"
-    if not x11 and s.desktop.can("server decorations"):
-        other_display += r"|OpenGL|WaylandEgl"
+    # What only the other display loads.
+    other_display = r"Wayland" if x11 else r"Xcb|xcb-|xkbcommon-x11"
     # lib/runtime and lib/c++ are for machines older than this one: not loaded here.
     runtimes_as_expected(mapped, s.folder.path, ours=())
     lib = os.path.join(s.folder.path, "lib")
     unused = [name for name in os.listdir(lib) if os.path.isfile(os.path.join(lib, name))
               and os.path.join(lib, name) not in mapped and not re.search(other_display, name)]
     assert not unused, f"shipped and not loaded: {unused}"
-    if not x11 and s.desktop.can("server decorations"):
+    if not x11:
+        # Our title bar where the compositor draws none, drawn in shared
+        # memory as the pages are: no GL driver starts.
         drivers = [path for path in mapped if loaded_by_drivers().search(os.path.basename(path))]
-        assert not drivers, f"a GL driver started, where the compositor draws the title bars: {drivers}"
+        assert not drivers, f"a GL driver started: {drivers}"
+        title_bar = os.path.join(s.folder.path, "plugins", "wayland-decoration-client", "libsetupdecoration.so")
+        assert (title_bar in mapped) != s.desktop.can("server decorations"), \
+            f"our title bar {'not ' if title_bar not in mapped else ''}loaded on {s.desktop.name}"
 
 
 @needs("close")
