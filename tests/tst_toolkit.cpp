@@ -9,12 +9,15 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -24,6 +27,20 @@
 using namespace toolkit;
 
 namespace {
+
+// The order a desktop gives a dialog's buttons, as its theme makes Qt's style tell it.
+class DesktopsButtonOrder : public QProxyStyle {
+public:
+    explicit DesktopsButtonOrder(int layout) : QProxyStyle(QStringLiteral("Fusion")), layout_(layout) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        return hint == SH_DialogButtonLayout ? layout_ : QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    int layout_;
+};
 
 // A page built in code: two buttons and a pair of choices, handlers counted.
 class ProbeForm : public TForm {
@@ -278,11 +295,16 @@ void TestToolkit::confirmationBox_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<bool>("closeBox");
     QTest::addColumn<int>("answer");
-    QTest::newRow("Enter takes the default, Yes") << int(Qt::Key_Return) << 0 << false << int(Answer::Yes);
-    QTest::newRow("Escape answers No") << int(Qt::Key_Escape) << 0 << false << int(Answer::No);
-    QTest::newRow("N alone answers No") << int(Qt::Key_N) << 0 << false << int(Answer::No);
-    QTest::newRow("Alt+Y answers Yes") << int(Qt::Key_Y) << int(Qt::AltModifier) << false << int(Answer::Yes);
-    QTest::newRow("the close box answers Cancel") << 0 << 0 << true << int(Answer::Cancel);
+    QTest::addColumn<int>("desktopsLayout");  // of the desktop's buttons; -1: Qt's own
+    QTest::newRow("Enter takes the default, Yes") << int(Qt::Key_Return) << 0 << false << int(Answer::Yes) << -1;
+    QTest::newRow("Escape answers No") << int(Qt::Key_Escape) << 0 << false << int(Answer::No) << -1;
+    QTest::newRow("N alone answers No") << int(Qt::Key_N) << 0 << false << int(Answer::No) << -1;
+    QTest::newRow("Alt+Y answers Yes") << int(Qt::Key_Y) << int(Qt::AltModifier) << false << int(Answer::Yes) << -1;
+    QTest::newRow("the close box answers Cancel") << 0 << 0 << true << int(Answer::Cancel) << -1;
+    QTest::newRow("on GNOME, Yes still first")
+        << int(Qt::Key_Return) << 0 << false << int(Answer::Yes) << int(QDialogButtonBox::GnomeLayout);
+    QTest::newRow("on KDE, Yes still first")
+        << int(Qt::Key_Escape) << 0 << false << int(Answer::No) << int(QDialogButtonBox::KdeLayout);
 }
 
 void TestToolkit::confirmationBox()
@@ -291,7 +313,14 @@ void TestToolkit::confirmationBox()
     QFETCH(int, modifiers);
     QFETCH(bool, closeBox);
     QFETCH(int, answer);
+    QFETCH(int, desktopsLayout);
 
+    // A desktop's theme orders a dialog's buttons through the program's style.
+    const QString style = QApplication::style()->name();
+    if (desktopsLayout >= 0) QApplication::setStyle(new DesktopsButtonOrder(desktopsLayout));
+    const auto restore = qScopeGuard([&] {
+        if (desktopsLayout >= 0) QApplication::setStyle(style);
+    });
     User user;
     bool looked = false;
     user.on(QStringLiteral("ConfirmationBox"), [&](QWidget* window) {

@@ -81,9 +81,11 @@ Box* NewBox(const MessageBoxRequest& request, QWidget* parent)
     box->setObjectName(request.kind == MessageBoxKind::Confirmation ? QStringLiteral("ConfirmationBox")
                            : request.kind == MessageBoxKind::Error  ? QStringLiteral("ErrorBox")
                                                                     : QStringLiteral("MessageBox"));
+    // On the box's own row of buttons: a style is not handed down to a
+    // widget's children.
     auto* order = new WindowsButtonOrder;
     order->setParent(box);
-    box->setStyle(order);
+    for (QDialogButtonBox* buttons : box->findChildren<QDialogButtonBox*>()) buttons->setStyle(order);
     box->setTextFormat(Qt::PlainText);
     QObject::connect(box, &QMessageBox::buttonClicked, box, [box] { box->buttonClicked = true; });
     if (request.kind == MessageBoxKind::Confirmation) {
