@@ -29,6 +29,7 @@ ABILITIES = {
     "centres": "shows dialogs centred on the screen",
     "dialogs": "tells whether it takes a window for a modal dialog (dialog(window))",
     "server decorations": "decorates windows itself, through xdg-decoration (cage -d: with nothing at all)",
+    "own title bars": "draws no title bars on Wayland: the program draws its own",
     "pictures": "takes a picture of the screen",
     "close": "closes a window as its title bar's close box does",
     "minimize": "minimizes a window and activates it again, as a taskbar button does",

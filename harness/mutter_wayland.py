@@ -23,7 +23,7 @@ class MutterDesktop(WaylandDesktop):
     pixels and is set to scale 2 over DisplayConfig, as GNOME's settings do."""
 
     compositor_name = "mutter"
-    abilities = frozenset({"wayland", "keys", "focus", "scale"})
+    abilities = frozenset({"wayland", "own title bars", "keys", "focus", "scale"})
     bus_names = (REMOTE_DESKTOP, DISPLAY_CONFIG[0])
 
     def _command(self):

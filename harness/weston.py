@@ -15,13 +15,14 @@ from harness.wayland import WaylandDesktop
 FULLSCREEN_LAYER = 0xb0000000
 # A toplevel of a live client (PID 0: a closed window, fading out).
 VIEW = re.compile(r"\tView \d+ \(role xdg_toplevel, PID [1-9]\d*, surface ID \d+, (.*), 0x[0-9a-f]+\):$")
+FADING = re.compile(r"^\tView \d+ \(role xdg_toplevel, PID 0,", re.MULTILINE)
 LABEL = re.compile(r"top-level window(?: '(.*?)')?(?: of (.*))?$")
 BOX = r"\((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)"
 
 
 class WestonDesktop(WaylandDesktop):
     compositor_name = "weston"
-    abilities = frozenset({"wayland", "windows", "pictures"})
+    abilities = frozenset({"wayland", "own title bars", "windows", "pictures"})
     backend = "headless-backend.so"
 
     def _command(self):
@@ -84,9 +85,11 @@ class WestonDesktop(WaylandDesktop):
 class WestonSessionDesktop(WestonDesktop):
     """weston as a session runs it, with a seat: its X11 backend, nested in
     a window on a virtual X server of its own, whose keyboard and pointer
-    are weston's. Keys and clicks go in as X input (XTEST) to that window."""
+    are weston's. Keys and clicks go in as X input (XTEST) to that window.
+    weston draws no title bars: a window is closed by a click on the close
+    box the program draws."""
 
-    abilities = frozenset({"wayland", "keys", "clicks", "focus", "windows", "pictures"})
+    abilities = frozenset({"wayland", "own title bars", "keys", "clicks", "focus", "windows", "pictures", "close"})
     backend = "x11-backend.so"
 
     def _start_display(self):
@@ -107,6 +110,25 @@ class WestonSessionDesktop(WestonDesktop):
 
     def click_at(self, x, y):
         self.x_server.click_at(x, y)
+
+    def in_front(self, caption):
+        # weston hands the keyboard to the window below a closed one only
+        # once the closed one has faded out, most of a second later: a key
+        # typed meanwhile reaches no window.
+        if FADING.search(self.scene_graph()):
+            return None
+        return super().in_front(caption)
+
+    def keys_go_to(self):
+        return "no window, while a closed one fades out" if FADING.search(self.scene_graph()) else None
+
+    def close_window(self, window):
+        """A click on the close box at the right end of the window's own
+        title bar: the square the bar's height makes, above its client area."""
+        x, y, width, _ = window.frame
+        bar = window.client[1] - y
+        assert bar > 0, f"{window.caption!r} has no title bar of its own: {window}"
+        self.click_at(x + width - bar // 2, y + bar // 2)
 
     def close(self):
         super().close()

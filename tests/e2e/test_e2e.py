@@ -144,10 +144,10 @@ def never_shows(s, control_name):
         time.sleep(0.05)
 
 
-def back_in_front(s):
+def back_in_front(s, caption=TITLE):
     """The information page in front again once a box over it has closed
     (the focus where it was: on Exit, after a click on it)."""
-    return s.wait_window(TITLE, "the information page again", has="Information")
+    return s.wait_window(caption, "the information page again", has="Information")
 
 
 def ends_well(s):
@@ -617,6 +617,32 @@ def case_close_box_of_each_page(desktop, program, data):
         ends_well(s)
 
 
+@needs("close")
+def case_close_box_of_each_box(desktop, program, data):
+    """A box's close box: the error box's lets the run go on; the
+    confirmation's answers cancel, so the page stays; the completion
+    message's ends the run as OK does."""
+    with wizard_on_desktop(desktop, program, data, files={**FILES, "text.dat": None}) as s:
+        message_box(s, "Setup", "the error box")
+        s.close_window("Setup")
+        info = information_page(s, "InstallationInformationForm")
+        s.act(info, "Exit", "alt+x")
+        message_box(s, "Confirm", "the confirmation", default="Yes")
+        s.close_window("Confirm")
+        closes(s, "Confirm", "the confirmation")
+        info = back_in_front(s, "InstallationInformationForm")
+        stays(s, info)
+        s.act(info, "Continue", "Return")
+        page = type_page(s, TITLE)
+        choose(s, page, STATION)
+        s.act(page, "Continue", "Return")
+        page = progress_page(s, TITLE)
+        s.click(page, "Exit")
+        message_box(s, "Setup", "the completion message")
+        s.close_window("Setup")
+        ends_well(s)
+
+
 @needs("keys")
 def case_escape_on_each_page(desktop, program, data):
     with wizard_on_desktop(desktop, program, data, files=FILES) as s:
@@ -665,6 +691,84 @@ def case_frames_answered_slowly(desktop, program, data):
             leave_by_exit(run, information_page(run, TITLE))
         finally:
             run.run.end()
+
+
+@needs("wayland")
+def case_shipped_frames_answered_slowly(desktop, program, data):
+    """frames_answered_slowly on the shipped folder, with the wizard's wait
+    for each window's last frame switched off: the folder's own Qt Wayland
+    client handles a frame callback and destroys it under one lock, so
+    nothing is left to meet halfway."""
+    env = {**slow_frames(), "SETUP_FRAME_WAIT": "off"}
+    with wizard_on_desktop(desktop, program, data, files=FILES, shipped=True, env=env) as s:
+        station_run(s, TITLE)
+        run = s.started(env=env)
+        try:
+            leave_by_exit(run, information_page(run, TITLE))
+        finally:
+            run.run.end()
+
+
+def own_title_bar(s, window, caption, what):
+    """The window's title bar in a picture, where the program draws it: its
+    caption centred, and one close box at an end of the bar; no minimize or
+    maximize button. The picture is kept where SETUP_PICTURES says."""
+    path = page_shows(s, what, caption)
+    keep = os.environ.get("SETUP_PICTURES")
+    if keep:
+        os.makedirs(keep, exist_ok=True)
+        shutil.copy(path, os.path.join(keep, f"{s.desktop.name}-{what.replace(' ', '-')}.png"))
+    width, _, pixels = read_png(path)
+    x, y, w, h = s.desktop.window(caption).frame
+    bar = h - s.tree.extents(window)[3]  # with the frame below the content, where there is one
+    rows = range(y + 3, y + bar - 4)
+    # The bar's own colour: the commonest along its middle row.
+    middle = [pixels[(y + bar // 2) * width + column] for column in range(x, x + w)]
+    plain = max(set(middle), key=middle.count)
+    # Columns with anything else on them, the round corners and side frames left out.
+    inked = [column for column in range(x + 10, x + w - 10)
+             if any(pixels[row * width + column] != plain for row in rows)]
+    runs = []
+    for column in inked:
+        if runs and column - runs[-1][1] <= 8:
+            runs[-1][1] = column
+        else:
+            runs.append([column, column])
+    assert len(runs) == 2, f"{what}: the title bar holds {len(runs)} things, at columns {runs} of {x}..{x + w}"
+    box = runs[0] if runs[0][0] - x < bar else runs[1]
+    assert box[1] - x <= bar or x + w - box[0] <= bar, f"{what}: no close box at an end of the bar: {runs}"
+    caption_run = runs[1] if box is runs[0] else runs[0]
+    centre = x + w / 2
+    assert abs((caption_run[0] + caption_run[1]) / 2 - centre) <= 3, \
+        f"{what}: the caption {caption_run} is not centred on {centre}"
+
+
+@needs("own title bars", "windows", "pictures")
+def case_shipped_own_title_bars(desktop, program, data):
+    """Where the compositor draws no title bars (GNOME Shell, weston), each
+    page and box carries the program's own: its caption and a close box
+    alone."""
+    with wizard_on_desktop(desktop, program, data, files=FILES, shipped=True) as s:
+        info = information_page(s, TITLE)
+        own_title_bar(s, info, TITLE, "information page")
+        s.act(info, "Exit", "alt+x")
+        confirm = message_box(s, "Confirm", "the confirmation", default="Yes")
+        own_title_bar(s, confirm, "Confirm", "confirmation")
+        s.act(confirm, "No", "Escape")
+        closes(s, "Confirm", "the confirmation")
+        info = back_in_front(s)
+        s.act(info, "Continue", "alt+c")
+        page = type_page(s, TITLE)
+        choose(s, page, STATION)
+        own_title_bar(s, page, TITLE, "installation type page")
+        s.act(page, "Continue", "Return")
+        page = progress_page(s, TITLE)
+        own_title_bar(s, page, TITLE, "progress page")
+        s.click(page, "Exit")
+        box = message_box(s, "Setup", "the completion message")
+        own_title_bar(s, box, "Setup", "completion message")
+        s.act(box, "OK", "Return")
+        ends_well(s)
 
 
 @needs("taskbar")
