@@ -709,18 +709,13 @@ def case_shipped_frames_answered_slowly(desktop, program, data):
             run.run.end()
 
 
-def own_title_bar(s, window, caption, what):
-    """The window's title bar in a picture, where the program draws it: its
-    caption centred, and one close box at an end of the bar; no minimize or
-    maximize button. The picture is kept where SETUP_PICTURES says."""
-    path = page_shows(s, what, caption)
-    keep = os.environ.get("SETUP_PICTURES")
-    if keep:
-        os.makedirs(keep, exist_ok=True)
-        shutil.copy(path, os.path.join(keep, f"{s.desktop.name}-{what.replace(' ', '-')}.png"))
+def bar_holds_caption_and_close_box(path, frame, content_height):
+    """Whether the title bar at the top of frame, in the picture at path,
+    holds its caption centred and one close box at an end, and nothing
+    else (else No, saying what it holds)."""
     width, _, pixels = read_png(path)
-    x, y, w, h = s.desktop.window(caption).frame
-    bar = h - s.tree.extents(window)[3]  # with the frame below the content, where there is one
+    x, y, w, h = frame
+    bar = h - content_height  # with the frame below the content, where there is one
     rows = range(y + 3, y + bar - 4)
     # The bar's own colour: the commonest along its middle row.
     middle = [pixels[(y + bar // 2) * width + column] for column in range(x, x + w)]
@@ -734,13 +729,32 @@ def own_title_bar(s, window, caption, what):
             runs[-1][1] = column
         else:
             runs.append([column, column])
-    assert len(runs) == 2, f"{what}: the title bar holds {len(runs)} things, at columns {runs} of {x}..{x + w}"
+    if len(runs) != 2:
+        return No(f"the title bar holds {len(runs)} things, at columns {runs} of {x}..{x + w}")
     box = runs[0] if runs[0][0] - x < bar else runs[1]
-    assert box[1] - x <= bar or x + w - box[0] <= bar, f"{what}: no close box at an end of the bar: {runs}"
-    caption_run = runs[1] if box is runs[0] else runs[0]
-    centre = x + w / 2
-    assert abs((caption_run[0] + caption_run[1]) / 2 - centre) <= 3, \
-        f"{what}: the caption {caption_run} is not centred on {centre}"
+    if box[1] - x > bar and x + w - box[0] > bar:
+        return No(f"no close box at an end of the bar: {runs} of {x}..{x + w}")
+    caption = runs[1] if box is runs[0] else runs[0]
+    if abs((caption[0] + caption[1]) / 2 - (x + w / 2)) > 3:
+        return No(f"the caption {caption} is not centred on {x + w / 2}")
+    return True
+
+
+def own_title_bar(s, window, caption, what):
+    """The window's title bar in a picture, where the program draws it: its
+    caption centred, and one close box at an end of the bar; no minimize or
+    maximize button. As a user waits for the window to be drawn. The picture
+    is kept where SETUP_PICTURES says."""
+    path = os.path.join(s.folder.tmp, f"{what}.png")
+
+    def shows():
+        s.desktop.screenshot(path)
+        return bar_holds_caption_and_close_box(path, s.desktop.window(caption).frame, s.tree.extents(window)[3])
+    s.wait(f"the {what}'s title bar to show its caption and a close box alone", shows, timeout=10)
+    keep = os.environ.get("SETUP_PICTURES")
+    if keep:
+        os.makedirs(keep, exist_ok=True)
+        shutil.copy(path, os.path.join(keep, f"{s.desktop.name}-{what.replace(' ', '-')}.png"))
 
 
 @needs("own title bars", "windows", "pictures")
