@@ -54,10 +54,8 @@ class KwinDesktop(WaylandDesktop):
     def __init__(self, name, screen=(1024, 768), scale=1):
         super().__init__(name, screen, scale)
         self.input_client = os.environ.get("SETUP_KWIN_FAKE_INPUT")
-        # Not "minimize": Qt 6.4 cannot tell KWin that a page is modal, so
-        # activating the taskbar entry activates the background, not the page.
         self.abilities = frozenset({"wayland", "server decorations", "focus", "windows", "geometry", "taskbar",
-                                    "centres", "pictures", "close", "scale"}
+                                    "centres", "pictures", "close", "minimize", "scale"}
                                    | ({"keys", "clicks"} if self.input_client else set()))
 
     def _command(self):

@@ -4,10 +4,12 @@
 #include "toolkit/LayoutUnits.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/ScreenCentre.h"
+#include "toolkit/WaylandActivation.h"
 #include "toolkit/WaylandFrames.h"
 #include "toolkit/WindowRegistry.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -138,12 +140,32 @@ bool TForm::event(QEvent* event)
         setAccessibleName(windowTitle());
     } else if (event->type() == QEvent::WindowActivate) {
         RunActivationIfDue();
+        GiveWayToModal();
     } else if (event->type() == QEvent::Paint && activationDue_) {
         // Where no window manager activates the page, its first paint stands
         // in; queued, so the page is drawn before the handler runs.
         QMetaObject::invokeMethod(this, &TForm::RunActivationIfDue, Qt::QueuedConnection);
     }
     return handled;
+}
+
+void TForm::GiveWayToModal()
+{
+    // A window under a page or box that waits activated: its taskbar button,
+    // on a desktop that does not know the page for modal (KWin on Wayland),
+    // where the page may also have been minimized alone. As on Windows, the
+    // page comes back in front.
+    // Queued: Qt then gives this window's focus widget the focus, which
+    // asks for this window once more.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == this || !modal->isVisible()) return;
+    QMetaObject::invokeMethod(
+        modal,
+        [modal, below = QPointer<QWidget>(this)] {
+            if (!modal->isVisible() || modal != QApplication::activeModalWidget()) return;
+            if (!below || !ActivateOnWayland(modal->windowHandle(), below->windowHandle())) modal->activateWindow();
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm::setVisible(bool visible)

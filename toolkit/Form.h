@@ -58,6 +58,7 @@ private:
     void FocusActiveControl();
     void WaitUntilClosed();
     void RunActivationIfDue();
+    void GiveWayToModal();
     bool PressMnemonic(int key);
 
     bool activationDue_ = false;

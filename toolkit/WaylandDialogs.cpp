@@ -1,7 +1,7 @@
 #include "toolkit/WaylandDialogs.h"
 
-#include "toolkit/WaylandClientLibrary.h"
 #include "toolkit/WaylandProbe.h"
+#include "toolkit/WaylandQtConnection.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -10,14 +10,11 @@
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
-#include <cstring>
-
 namespace toolkit {
 namespace {
 
 using wayland::Interface;
 using wayland::Message;
-using wayland::wl_event_queue;
 using wayland::wl_proxy;
 
 // gtk_shell1 and gtk_surface1 as GNOME's protocol file defines them, every
@@ -46,8 +43,7 @@ constexpr uint32_t kSetModal = 1;
 constexpr uint32_t kSetMaxSize = 7;  // xdg_toplevel, after destroy, set_parent, set_title, ...
 constexpr uint32_t kSetMinSize = 8;
 
-// GNOME's shell global, bound once on Qt's own connection: the requests
-// name Qt's surfaces, which exist only there.
+// GNOME's shell global, bound once on Qt's own connection.
 class GtkShell {
 public:
     static GtkShell& Get()
@@ -63,9 +59,9 @@ public:
     // title bar on GNOME).
     void SetFixedSize(void* toplevel, const QSize& framed)
     {
-        if (!marshal_ || !toplevel) return;
-        marshal_(static_cast<wl_proxy*>(toplevel), kSetMaxSize, framed.width(), framed.height());
-        marshal_(static_cast<wl_proxy*>(toplevel), kSetMinSize, framed.width(), framed.height());
+        if (!connection_.marshal || !toplevel) return;
+        connection_.marshal(static_cast<wl_proxy*>(toplevel), kSetMaxSize, framed.width(), framed.height());
+        connection_.marshal(static_cast<wl_proxy*>(toplevel), kSetMinSize, framed.width(), framed.height());
     }
 
     // Marks the surface as a modal dialog, where the compositor has
@@ -73,74 +69,27 @@ public:
     void SetModal(void* surface)
     {
         if (!shell_ || !surface) return;
-        wl_proxy* gtkSurface = marshalConstructor_(shell_, kGetGtkSurface, &kGtkSurface, nullptr, surface);
+        wl_proxy* gtkSurface = connection_.marshalConstructor(shell_, kGetGtkSurface, &kGtkSurface, nullptr, surface);
         if (!gtkSurface) return;
-        marshal_(gtkSurface, kSetModal);
+        connection_.marshal(gtkSurface, kSetModal);
         // Client side only: the compositor forgets it with the surface.
-        destroy_(gtkSurface);
+        connection_.destroy(gtkSurface);
     }
 
 private:
     GtkShell()
     {
-        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-        auto* display = native ? static_cast<wl_proxy*>(native->nativeResourceForIntegration("wl_display")) : nullptr;
-        const auto createQueue = library_.Get<wl_event_queue*(wl_proxy*)>("wl_display_create_queue");
-        const auto destroyQueue = library_.Get<void(wl_event_queue*)>("wl_event_queue_destroy");
-        const auto createWrapper = library_.Get<void*(void*)>("wl_proxy_create_wrapper");
-        const auto destroyWrapper = library_.Get<void(void*)>("wl_proxy_wrapper_destroy");
-        const auto setQueue = library_.Get<void(wl_proxy*, wl_event_queue*)>("wl_proxy_set_queue");
-        const auto roundtripQueue = library_.Get<int(wl_proxy*, wl_event_queue*)>("wl_display_roundtrip_queue");
-        const auto addListener = library_.Get<int(wl_proxy*, void (**)(void), void*)>("wl_proxy_add_listener");
-        const auto bind = library_.Get<wl_proxy*(wl_proxy*, uint32_t, const void*, uint32_t, ...)>(
-            "wl_proxy_marshal_constructor_versioned");
-        const auto* registryInterface = library_.Get<const Interface>("wl_registry_interface");
-        const auto* surfaceInterface = library_.Get<const Interface>("wl_surface_interface");
-        marshalConstructor_
-            = library_.Get<wl_proxy*(wl_proxy*, uint32_t, const void*, ...)>("wl_proxy_marshal_constructor");
-        marshal_ = library_.Get<void(wl_proxy*, uint32_t, ...)>("wl_proxy_marshal");
-        destroy_ = library_.Get<void(wl_proxy*)>("wl_proxy_destroy");
         // The probe saw the globals already: ask again only to bind one.
         if (!WaylandCompositor::Get().offersGtkShell) return;
-        if (!display || !createQueue || !destroyQueue || !createWrapper || !destroyWrapper || !setQueue
-            || !roundtripQueue || !addListener || !bind || !registryInterface || !surfaceInterface
-            || !marshalConstructor_ || !marshal_ || !destroy_)
-            return;
+        const Interface* surfaceInterface = connection_.CoreInterface("wl_surface_interface");
+        if (!surfaceInterface) return;
         gGetGtkSurfaceTypes[0] = &kGtkSurface;
         gGetGtkSurfaceTypes[1] = surfaceInterface;
-
-        // The globals are asked on a queue of our own, so that the answer
-        // is ours alone, whatever Qt dispatches meanwhile.
-        wl_event_queue* queue = createQueue(display);
-        auto* wrapper = static_cast<wl_proxy*>(createWrapper(display));
-        setQueue(wrapper, queue);
-        struct Found {
-            uint32_t name = 0;
-        } found;
-        static const wayland::RegistryListener listener
-            = {[](void* data, wl_proxy*, uint32_t name, const char* interface, uint32_t) {
-                   if (std::strcmp(interface, kGtkShell.name) == 0) static_cast<Found*>(data)->name = name;
-               },
-               [](void*, wl_proxy*, uint32_t) {}};
-        if (wl_proxy* registry = marshalConstructor_(wrapper, wayland::kGetRegistry, registryInterface, nullptr)) {
-            addListener(registry, reinterpret_cast<void (**)(void)>(const_cast<wayland::RegistryListener*>(&listener)),
-                        &found);
-            if (roundtripQueue(display, queue) >= 0 && found.name != 0) {
-                shell_ = bind(registry, wayland::kBind, &kGtkShell, 1, found.name, kGtkShell.name, 1u, nullptr);
-                // Its events (and its surfaces') go where Qt dispatches, and
-                // are let pass: nothing here listens.
-                if (shell_) setQueue(shell_, nullptr);
-            }
-            destroy_(registry);
-        }
-        destroyWrapper(wrapper);
-        destroyQueue(queue);
+        // Its events (and its surfaces') are let pass: nothing here listens.
+        shell_ = connection_.Bind(kGtkShell, 1);
     }
 
-    wayland::ClientLibrary library_;
-    wl_proxy* (*marshalConstructor_)(wl_proxy*, uint32_t, const void*, ...) = nullptr;
-    void (*marshal_)(wl_proxy*, uint32_t, ...) = nullptr;
-    void (*destroy_)(wl_proxy*) = nullptr;
+    wayland::QtConnection& connection_ = wayland::QtConnection::Get();
     wl_proxy* shell_ = nullptr;
 };
 

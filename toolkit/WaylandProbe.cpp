@@ -50,6 +50,8 @@ WaylandCompositor Ask()
                                                       offers->drawsTitleBars = true;
                                                   if (std::strcmp(interface, "gtk_shell1") == 0)
                                                       offers->offersGtkShell = true;
+                                                  if (std::strcmp(interface, "xdg_activation_v1") == 0)
+                                                      offers->offersActivation = true;
                                                   if (std::strcmp(interface, "zwp_text_input_manager_v1") == 0)
                                                       offers->offersTextInputV1 = true;
                                                   if (std::strcmp(interface, "zwp_text_input_manager_v2") == 0

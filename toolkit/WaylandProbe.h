@@ -20,6 +20,8 @@ struct WaylandCompositor {
     bool drawsTitleBars = false;
     // GNOME's gtk_shell1, through which a window is told a modal dialog.
     bool offersGtkShell = false;
+    // xdg_activation_v1, through which a window is brought in front.
+    bool offersActivation = false;
     // The versions of text input it offers: 1 (weston's, KWin's), or a
     // later one (2, 3), which Qt takes where there is one.
     bool offersTextInputV1 = false;

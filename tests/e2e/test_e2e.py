@@ -365,6 +365,11 @@ def case_one_taskbar_entry(desktop, program, data):
             wait_until("the wizard to be minimised", lambda: s.desktop.window("Setup").minimized)
             taskbar_check(s, TITLE, "the information page, restored")
             assert not s.desktop.window(TITLE).minimized
+            # The page's own minimize button, where its title bar has one
+            # (openbox, KWin): the taskbar's button brings the page back in front.
+            s.desktop.minimize(s.desktop.window(TITLE))
+            taskbar_check(s, TITLE, "the information page, minimized on its own")
+            assert not s.desktop.window(TITLE).minimized
         every_window(s, taskbar_check)
 
 
