@@ -25,6 +25,8 @@ const Main = imports.ui.main;
 function init() {}
 
 function enable() {
+    // No banner over the windows ("System was put in unsafe mode" first).
+    Main.messageTray.bannerBlocked = true;
     global.context.unsafe_mode = true;
     // A session that starts the wizard from the desktop is past the overview.
     if (Main.layoutManager._startingUp)

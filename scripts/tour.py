@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 """Walks the typical run of a shipped folder on a virtual display with a
 window manager and a taskbar, as a user would, and saves a picture of each
-step.
+step. --desktop walks it on another desktop of harness/desktops.txt
+(gnome_shell makes the README's picture of GNOME); the taskbar's picture is
+taken where the desktop minimizes.
 
-usage (from the top of the tree): python3 -m scripts.tour PROGRAM DATA_FOLDER OUTPUT_FOLDER
+usage (from the top of the tree): python3 -m scripts.tour [--desktop NAME] PROGRAM DATA_FOLDER OUTPUT_FOLDER
 """
 
+import argparse
 import os
 import sys
 import time
@@ -19,15 +22,19 @@ PICTURES = {"information": "1-information", "installation type": "2-installation
 
 
 def main():
-    if len(sys.argv) != 4:
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
-        return 2
-    program, data, out = sys.argv[1:]
+    parser = argparse.ArgumentParser(usage=__doc__.strip().splitlines()[-1].split(": ", 1)[1])
+    parser.add_argument("--desktop", default="openbox")
+    parser.add_argument("program")
+    parser.add_argument("data")
+    parser.add_argument("out")
+    args = parser.parse_args()
+    program, data, out = args.program, args.data, args.out
     os.makedirs(out, exist_ok=True)
     # The pages are found by what they hold: their caption is whatever the
-    # data files' title is.
-    with wizard_on_desktop("openbox", program, data, shipped=True, panel=True,
-                           evidence=os.path.join(out, "evidence")) as wizard:
+    # data files' title is. The panel: on X11, a taskbar to picture.
+    panel = {"panel": True} if args.desktop == "openbox" else {}
+    with wizard_on_desktop(args.desktop, program, data, shipped=True, evidence=os.path.join(out, "evidence"),
+                           **panel) as wizard:
         station_run(wizard, at=lambda step, window: pictures(wizard, out, step, window))
     print("The wizard ended with exit code 0.")
     return 0
@@ -35,7 +42,7 @@ def main():
 
 def pictures(wizard, out, step, window):
     shot(wizard, out, PICTURES[step])
-    if step == "information":
+    if step == "information" and wizard.desktop.can("minimize", "taskbar"):
         # The program's one taskbar button, seen with the wizard minimised
         # (the full-screen background covers the panel), then restored.
         # The page's caption is read while it is on screen: the tree names a
