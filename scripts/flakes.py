@@ -5,12 +5,13 @@ failed. What a failed case's harness saw (its evidence folder) is kept per
 round in OUTPUT.
 
 usage (from the top of the tree):
-  python3 -m scripts.flakes [--times N] [--load L] [--jobs J] [--build DIR] [--output OUTPUT] REGEX
+  python3 -m scripts.flakes [--times N] [--load L] [--jobs J] [--set-up-once] [--build DIR] [--output OUTPUT] REGEX
   python3 -m scripts.flakes [--times N] [--load L] [--output OUTPUT] -- COMMAND [ARGUMENT...]
 
 REGEX picks CTest cases by name, as ctest -R does (e2e.openbox.station_run,
 "e2e\\..*\\.shipped_on_bullseye"); --load 2 holds both cores of a two-core
-machine busy.
+machine busy; --set-up-once runs the cases' fixtures (the shipped folder
+packed and unpacked, the roots) in the first round only.
 """
 
 import argparse
@@ -25,9 +26,10 @@ def busy_loops(count):
     return [subprocess.Popen(["yes"], stdout=subprocess.DEVNULL) for _ in range(count)]
 
 
-def ctest_round(build, regex, junit, jobs):
-    """One run of the chosen cases: {name: passed}."""
-    subprocess.run(["ctest", "--test-dir", build, "-R", regex, "-j", str(jobs), "--output-junit", junit],
+def ctest_round(build, regex, junit, jobs, fixtures=True):
+    """One run of the chosen cases: {name: passed}; fixtures: their set-up too."""
+    subprocess.run(["ctest", "--test-dir", build, "-R", regex, "-j", str(jobs), "--output-junit", junit,
+                    *([] if fixtures else ["--fixture-exclude-setup", "."])],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     if not os.path.exists(junit):
         sys.exit(f"flakes: ctest ran nothing for {regex!r} in {build}")
@@ -45,6 +47,7 @@ def main():
     parser.add_argument("--times", type=int, default=10)
     parser.add_argument("--load", type=int, default=0, help="busy loops to run meanwhile")
     parser.add_argument("--jobs", type=int, default=1, help="cases CTest runs at once")
+    parser.add_argument("--set-up-once", action="store_true", help="the fixtures in the first round only")
     parser.add_argument("--build", default="build")
     parser.add_argument("--output", default="build/flakes")
     parser.add_argument("what", nargs="+", help="a CTest regex, or -- and a command")
@@ -67,7 +70,8 @@ def main():
             if command:
                 results = command_round(command, os.path.join(folder, "output.log"))
             else:
-                results = ctest_round(args.build, args.what[0], os.path.join(folder, "results.xml"), args.jobs)
+                results = ctest_round(args.build, args.what[0], os.path.join(folder, "results.xml"), args.jobs,
+                                      fixtures=round_number == 1 or not args.set_up_once)
             failed = sorted(name for name, passed in results.items() if not passed)
             for name in results:
                 failures.setdefault(name, [])
