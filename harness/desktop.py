@@ -5,9 +5,11 @@ runtime folder, and ends its processes when it goes; it lists its windows,
 takes keys and clicks, takes pictures and closes windows where it can, and
 says which of these it can in `abilities`."""
 
+import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 from dataclasses import dataclass
 
@@ -30,6 +32,7 @@ ABILITIES = {
     "dialogs": "tells whether it takes a window for a modal dialog (dialog(window))",
     "server decorations": "decorates windows itself, through xdg-decoration (cage -d: with nothing at all)",
     "own title bars": "draws no title bars on Wayland: the program draws its own",
+    "gnome session": "tells its programs it is GNOME (XDG_CURRENT_DESKTOP), which then take GNOME's look",
     "pictures": "takes a picture of the screen",
     "close": "closes a window as its title bar's close box does",
     "minimize": "minimizes a window and activates it again, as a taskbar button does",
@@ -207,6 +210,19 @@ class Desktop:
 
     def close_window(self, window):
         raise NotImplementedError(f"{self.name} closes no window on request")
+
+    def serve_settings(self, settings):
+        """The desktop's settings portal, answering these of the user's
+        settings ({namespace: {key: value}}) to the programs started after."""
+        from harness.session_bus import SessionBus
+        from harness.waiting import wait_until
+        self.spawn([sys.executable, "-m", "harness.settings_portal", json.dumps(settings)], env=self.own_env(),
+                   cwd=os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+        bus = SessionBus(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        try:
+            wait_until("the settings portal on the bus", lambda: bus.has_name("org.freedesktop.portal.Desktop"))
+        finally:
+            bus.close()
 
     def minimize(self, window):
         raise NotImplementedError(f"{self.name} minimizes no window on request")

@@ -71,8 +71,8 @@ class GnomeShellDesktop(MutterDesktop):
     bus_names = (REMOTE_DESKTOP, DISPLAY_CONFIG[0], SHELL[0], SCREENSHOT[0])
     # Keys through mutter's remote desktop; no clicks (its absolute pointer
     # needs a screen cast, and with it PipeWire).
-    abilities = frozenset({"wayland", "own title bars", "keys", "focus", "windows", "centres", "dialogs", "pictures",
-                           "close", "scale"})
+    abilities = frozenset({"wayland", "own title bars", "gnome session", "keys", "focus", "windows", "centres",
+                           "dialogs", "pictures", "close", "scale"})
     current_desktop = "GNOME"
 
     def _command(self):

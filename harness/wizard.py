@@ -158,18 +158,22 @@ class Wizard:
 
 @contextlib.contextmanager
 def wizard_on_desktop(desktop_name, program, data, screen=(1024, 768), scale=1, launcher=None, env=None,
-                      panel=False, evidence=None, language=None, **folder):
+                      panel=False, evidence=None, language=None, settings=None, **folder):
     """The wizard on a desktop of that name (harness/desktops.txt), from a
     folder of its own; folder: what ProgramFolder takes; language: the
-    translation its settings.dat chooses (None: English). Should the run
-    fail, what the harness saw is kept in evidence (by default the folder
-    SETUP_EVIDENCE names, else a new one in the temporary folder)."""
+    translation its settings.dat chooses (None: English); settings: the
+    user's desktop settings its settings portal gives ({namespace: {key:
+    value}}). Should the run fail, what the harness saw is kept in evidence
+    (by default the folder SETUP_EVIDENCE names, else a new one in the
+    temporary folder)."""
     options = {"panel": True} if panel else {}
     desktop = make_desktop(desktop_name, screen, scale, **options)
     desktop.evidence = evidence or os.environ.get("SETUP_EVIDENCE") or tempfile.mkdtemp(prefix="setup-evidence-")
     program_folder = ProgramFolder(program, data, **folder)
     try:
         with desktop:
+            if settings:
+                desktop.serve_settings(settings)
             wizard = Wizard(desktop, program_folder, texts=Texts.of(language), launcher=launcher, env=env)
             try:
                 yield wizard

@@ -59,7 +59,7 @@ def main():
     os.makedirs(args.output)
     evidence = os.path.join(os.path.abspath(args.build), "e2e-evidence")
 
-    failures = {}
+    failures, runs = {}, {}
     loops = busy_loops(args.load)
     try:
         for round_number in range(1, args.times + 1):
@@ -75,6 +75,7 @@ def main():
             failed = sorted(name for name, passed in results.items() if not passed)
             for name in results:
                 failures.setdefault(name, [])
+                runs[name] = runs.get(name, 0) + 1
             for name in failed:
                 failures[name].append(round_number)
                 if os.path.isdir(os.path.join(evidence, name)):
@@ -89,7 +90,7 @@ def main():
 
     print(f"\n{args.times} rounds, {args.load} busy loops; what failed is kept in {args.output}:")
     for name, rounds in sorted(failures.items()):
-        print(f"  {name}: {len(rounds)} of {args.times} failed" + (f" (rounds {rounds})" if rounds else ""))
+        print(f"  {name}: {len(rounds)} of {runs[name]} failed" + (f" (rounds {rounds})" if rounds else ""))
     return 1 if any(failures.values()) else 0
 
 

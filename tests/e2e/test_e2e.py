@@ -714,10 +714,11 @@ def case_shipped_frames_answered_slowly(desktop, program, data):
             run.run.end()
 
 
-def bar_holds_caption_and_close_box(path, frame, content_height):
+def bar_holds_caption_and_close_box(path, frame, content_height, side=None):
     """Whether the title bar at the top of frame, in the picture at path,
-    holds its caption centred and one close box at an end, and nothing
-    else (else No, saying what it holds)."""
+    holds its caption centred and one close box at an end ("left" or
+    "right" where side says), and nothing else (else No, saying what it
+    holds)."""
     width, _, pixels = read_png(path)
     x, y, w, h = frame
     bar = h - content_height  # with the frame below the content, where there is one
@@ -739,22 +740,25 @@ def bar_holds_caption_and_close_box(path, frame, content_height):
     box = runs[0] if runs[0][0] - x < bar else runs[1]
     if box[1] - x > bar and x + w - box[0] > bar:
         return No(f"no close box at an end of the bar: {runs} of {x}..{x + w}")
+    if side is not None and (box is runs[0]) != (side == "left"):
+        return No(f"the close box {box} is not at the {side} end of {x}..{x + w}")
     caption = runs[1] if box is runs[0] else runs[0]
     if abs((caption[0] + caption[1]) / 2 - (x + w / 2)) > 3:
         return No(f"the caption {caption} is not centred on {x + w / 2}")
     return True
 
 
-def own_title_bar(s, window, caption, what):
+def own_title_bar(s, window, caption, what, side=None):
     """The window's title bar in a picture, where the program draws it: its
-    caption centred, and one close box at an end of the bar; no minimize or
-    maximize button. As a user waits for the window to be drawn. The picture
-    is kept where SETUP_PICTURES says."""
+    caption centred, and one close box at an end of the bar (side: which);
+    no minimize or maximize button. As a user waits for the window to be
+    drawn. The picture is kept where SETUP_PICTURES says."""
     path = os.path.join(s.folder.tmp, f"{what}.png")
 
     def shows():
         s.desktop.screenshot(path)
-        return bar_holds_caption_and_close_box(path, s.desktop.window(caption).frame, s.tree.extents(window)[3])
+        return bar_holds_caption_and_close_box(path, s.desktop.window(caption).frame, s.tree.extents(window)[3],
+                                               side)
     s.wait(f"the {what}'s title bar to show its caption and a close box alone", shows, timeout=10)
     keep = os.environ.get("SETUP_PICTURES")
     if keep:
@@ -788,6 +792,17 @@ def case_shipped_own_title_bars(desktop, program, data):
         own_title_bar(s, box, "Setup", "completion message")
         s.act(box, "OK", "Return")
         ends_well(s)
+
+
+@needs("gnome session", "own title bars", "windows", "pictures")
+def case_shipped_close_box_where_gnome_puts_it(desktop, program, data):
+    """On GNOME, the close box stands on the side GNOME's button layout
+    names, as the desktop's settings portal tells it: the left here."""
+    layout = {"org.gnome.desktop.wm.preferences": {"button-layout": "close:appmenu"}}
+    with wizard_on_desktop(desktop, program, data, files=FILES, shipped=True, settings=layout) as s:
+        info = information_page(s, TITLE)
+        own_title_bar(s, info, TITLE, "information page with the close box on the left", side="left")
+        leave_by_exit(s, info)
 
 
 @needs("taskbar")
