@@ -10,6 +10,23 @@
 
 #include <cstdio>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+int RunWithQt(int argc, char* argv[], const std::string& program)
+{
+    QApplication qtApplication(argc, argv);
+    toolkit::UseShippedFonts(toolkit::DirectoryOf(program));
+    toolkit::UseOwnTitleBars(toolkit::DirectoryOf(program));
+    toolkit::TApplication application(program);
+    return RunSetupProgram();
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
     const std::string program = toolkit::ExecutablePath();
@@ -30,9 +47,13 @@ int main(int argc, char* argv[])
     // uncomposed, and Qt's warning about it would be the only text on the
     // terminal.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.xkb.compose.warning=false"));
-    QApplication qtApplication(argc, argv);
-    toolkit::UseShippedFonts(toolkit::DirectoryOf(program));
-    toolkit::UseOwnTitleBars(toolkit::DirectoryOf(program));
-    toolkit::TApplication application(program);
-    return RunSetupProgram();
+    const int code = RunWithQt(argc, argv, program);
+#if defined(__SANITIZE_ADDRESS__)
+    // Leaks are looked for once Qt is gone, before the libraries' own
+    // teardown: glvnd unloads Mesa from its destructor, in an order that
+    // varies with the modules loaded, and what Mesa kept till then would
+    // count as lost.
+    __lsan_do_leak_check();
+#endif
+    return code;
 }
