@@ -2,7 +2,7 @@
 // is what the lookups (the reference's) return, its name the text before its
 // value's first comma, and it stops where the script says. And the same bytes
 // as a settings.dat: its title and language, read together, are what the
-// lookups return, and the language is read as a tag's language.
+// lookups return, and the language is read as the catalogue a tag chooses.
 
 #include "fuzz/FuzzCheck.h"
 #include "setupfiles/InstallScript.h"
@@ -64,9 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Require(settings.language == language, "the language read with the title is its lookup", language);
     const setupfiles::LanguageSetting setting = setupfiles::ParseLanguageSetting(settings.language);
     const bool plain = setting.language.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ-_.@") == std::string::npos;
+    const bool byScript = setting.language == "zh_Hans" || setting.language == "zh_Hant"
+        || setting.language == "sr_Cyrl" || setting.language == "sr_Latn";
     fuzz::Require(
-        plain
+        (plain ? setting.language != "zh" && setting.language != "sr" : byScript)
             && (setting.kind == setupfiles::LanguageSetting::Tag ? setting.language != "en" : setting.language.empty()),
-        "a tag's language is its first subtag, in lower case", settings.language);
+        "a tag's catalogue is its first subtag in lower case, or Chinese's or Serbian's by script", settings.language);
     return 0;
 }

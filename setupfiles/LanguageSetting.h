@@ -2,8 +2,9 @@
 
 // settings.dat's Language: which language the wizard speaks. Missing, empty
 // or English: its own texts, exactly; "auto": the language of the user's
-// session; else a language tag (de, pt-BR, nb, sr_Latn...), of which only
-// the language counts: a region or a script falls back to it.
+// session; else a language tag (de, pt-BR, nb, zh-Hant, sr_RS@latin...),
+// whose language chooses the catalogue: a region or a script falls back to
+// it, except where the script decides (Chinese, Serbian).
 
 #include <string>
 #include <string_view>
@@ -17,14 +18,17 @@ struct LanguageSetting {
         Tag,  // another language tag
     };
     Kind kind = English;
-    // For Tag: the language, in lower case ("pt" for pt-BR).
+    // For Tag: the catalogue's name (CatalogueOfTag: "pt" for pt-BR).
     std::string language;
 };
 
 LanguageSetting ParseLanguageSetting(std::string_view value);
 
-// A tag's language: its first subtag, in lower case, whether the tag is
-// written as BCP 47 has it (pt-BR) or as a locale's name (pt_BR.UTF-8).
-std::string LanguageOfTag(std::string_view tag);
+// The catalogue a tag chooses, whether the tag is written as BCP 47 has it
+// (pt-BR, zh-Hant) or as a locale's name (pt_BR.UTF-8, sr_RS@latin): its
+// first subtag, in lower case; for Chinese and Serbian, whose readers read
+// one script of two, the language and that script, as the tag's script,
+// region or modifier says (zh_Hans, zh_Hant, sr_Cyrl, sr_Latn).
+std::string CatalogueOfTag(std::string_view tag);
 
 }  // namespace setupfiles

@@ -77,6 +77,8 @@ private slots:
     void parserSaysWhatEachLineIs();
     void settings_data();
     void settings();
+    void catalogueOfTag_data();
+    void catalogueOfTag();
 };
 
 // The Windows profile service's answers, measured on real files.
@@ -410,8 +412,8 @@ void TestProfileFile::settings_data()
                               << "pt";
     QTest::newRow("a locale's name") << QByteArray("[Info]\nLanguage=nb_NO.UTF-8\n") << false << ""
                                      << int(LanguageSetting::Tag) << "nb";
-    QTest::newRow("a script") << QByteArray("[Info]\nLanguage=SR-Latn\n") << false << "" << int(LanguageSetting::Tag)
-                              << "sr";
+    QTest::newRow("a script that decides")
+        << QByteArray("[Info]\nLanguage=SR-latn\n") << false << "" << int(LanguageSetting::Tag) << "sr_Latn";
     QTest::newRow("English of a region") << QByteArray("[Info]\nLanguage=en-GB\n") << false << ""
                                          << int(LanguageSetting::English) << "";
     QTest::newRow("blank") << QByteArray("[Info]\nLanguage= \t\n") << false << "" << int(LanguageSetting::English)
@@ -436,6 +438,71 @@ void TestProfileFile::settings()
     const setupfiles::LanguageSetting setting = setupfiles::ParseLanguageSetting(settings.language);
     QCOMPARE(int(setting.kind), kind);
     QCOMPARE(QString::fromStdString(setting.language), language);
+}
+
+void TestProfileFile::catalogueOfTag_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("catalogue");
+    // Elsewhere a region or a script falls back to the language.
+    QTest::newRow("a language") << "de"
+                                << "de";
+    QTest::newRow("a region") << "pt-BR"
+                              << "pt";
+    QTest::newRow("a script elsewhere") << "uz-Cyrl-UZ"
+                                        << "uz";
+    QTest::newRow("a locale's name") << "nb_NO.UTF-8"
+                                     << "nb";
+    QTest::newRow("a locale's modifier") << "de_DE@euro"
+                                         << "de";
+    // Chinese: Simplified unless the script or a place that writes
+    // Traditional says otherwise.
+    QTest::newRow("Chinese") << "zh"
+                             << "zh_Hans";
+    QTest::newRow("China") << "zh-CN"
+                           << "zh_Hans";
+    QTest::newRow("Singapore") << "zh_SG.UTF-8"
+                               << "zh_Hans";
+    QTest::newRow("Simplified") << "zh-Hans"
+                                << "zh_Hans";
+    QTest::newRow("Taiwan") << "zh-TW"
+                            << "zh_Hant";
+    QTest::newRow("Hong Kong, a locale") << "zh_HK.UTF-8"
+                                         << "zh_Hant";
+    QTest::newRow("Macao") << "ZH-mo"
+                           << "zh_Hant";
+    QTest::newRow("Traditional") << "zh-Hant"
+                                 << "zh_Hant";
+    QTest::newRow("Traditional in China") << "zh-Hant-CN"
+                                          << "zh_Hant";
+    QTest::newRow("Simplified in Hong Kong") << "zh-Hans-HK"
+                                             << "zh_Hans";
+    QTest::newRow("the catalogue's own name") << "zh_Hant"
+                                              << "zh_Hant";
+    // Serbian: Cyrillic unless the script or glibc's modifier says Latin.
+    QTest::newRow("Serbian") << "sr"
+                             << "sr_Cyrl";
+    QTest::newRow("Cyrillic") << "sr-Cyrl"
+                              << "sr_Cyrl";
+    QTest::newRow("Serbia") << "sr_RS.UTF-8"
+                            << "sr_Cyrl";
+    QTest::newRow("Latin") << "sr-Latn"
+                           << "sr_Latn";
+    QTest::newRow("Latin in Serbia") << "sr-Latn-RS"
+                                     << "sr_Latn";
+    QTest::newRow("glibc's Latin") << "sr_RS@latin"
+                                   << "sr_Latn";
+    QTest::newRow("glibc's Latin, a character set") << "sr_RS.UTF-8@latin"
+                                                    << "sr_Latn";
+    QTest::newRow("the catalogue's own name, Latin") << "sr_Latn"
+                                                     << "sr_Latn";
+}
+
+void TestProfileFile::catalogueOfTag()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, catalogue);
+    QCOMPARE(QString::fromStdString(setupfiles::CatalogueOfTag(tag.toStdString())), catalogue);
 }
 
 QTEST_GUILESS_MAIN(TestProfileFile)

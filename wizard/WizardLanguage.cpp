@@ -46,7 +46,7 @@ QString ChosenTranslation(const setupfiles::LanguageSetting& setting)
         // LANGUAGE's list first where the session has one, then LC_ALL,
         // LC_MESSAGES and LANG, as Qt reads them; English ends the search.
         for (const QString& tag : QLocale::system().uiLanguages()) {
-            const QString language = QString::fromStdString(setupfiles::LanguageOfTag(tag.toStdString()));
+            const QString language = QString::fromStdString(setupfiles::CatalogueOfTag(tag.toStdString()));
             if (language == QLatin1String("en")) return {};
             if (translated.contains(language)) return language;
         }
