@@ -9,7 +9,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <sys/stat.h>
 
@@ -84,6 +87,8 @@ private slots:
     void textFile_data();
     void textFile();
     void textFromTheCurrentDirectory();
+    void textTakesItsOwnDirection_data();
+    void textTakesItsOwnDirection();
     void unreadableText_data();
     void unreadableText();
 };
@@ -387,6 +392,51 @@ void TestPages::textFromTheCurrentDirectory()
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.text, QStringLiteral("from the current directory"));
     QCOMPARE(run.caption, QStringLiteral("Fleet Setup"));  // settings.dat still from the program's folder
+}
+
+void TestPages::textTakesItsOwnDirection_data()
+{
+    QTest::addColumn<int>("wizard");  // the wizard's own direction
+    QTest::addColumn<QString>("paragraph");
+    QTest::addColumn<bool>("alignedRight");
+    const int ltr = Qt::LeftToRight, rtl = Qt::RightToLeft;
+    QTest::newRow("Hebrew") << ltr << u"שלום עולם"_qs << true;
+    QTest::newRow("Arabic") << ltr << u"مرحبا بالعالم"_qs << true;
+    QTest::newRow("Hebrew after digits") << ltr << u"2026 שלום"_qs << true;
+    QTest::newRow("English") << ltr << u"Hello"_qs << false;
+    QTest::newRow("English, then Hebrew") << ltr << u"Setup שלום"_qs << false;
+    QTest::newRow("English in a right-to-left wizard") << rtl << u"Hello"_qs << false;
+    QTest::newRow("Hebrew in a right-to-left wizard") << rtl << u"שלום"_qs << true;
+    // The first paragraph that has a direction decides for the text.
+    QTest::newRow("Hebrew, then English") << ltr << u"\r\nשלום\r\nHello"_qs << true;
+}
+
+void TestPages::textTakesItsOwnDirection()
+{
+    QFETCH(int, wizard);
+    QFETCH(QString, paragraph);
+    QFETCH(bool, alignedRight);
+    QApplication::setLayoutDirection(Qt::LayoutDirection(wizard));
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+    WizardRun run;
+    run.folder.write(QStringLiteral("text.dat"), paragraph.toUtf8() + "\r\n");
+    ScriptedBoxes boxes;
+    User user;
+    QRectF drawn;
+    int width = 0;
+    user.on(kInfo, [&](QWidget* page) {
+        auto* text = static_cast<QPlainTextEdit*>(Control(page, kTextBox));
+        QTextBlock block = text->document()->firstBlock();
+        if (block.text().isEmpty()) block = block.next();
+        QVERIFY(block.layout() && block.layout()->lineCount() == 1);
+        drawn = block.layout()->lineAt(0).naturalTextRect();
+        width = text->viewport()->width();
+        Click(page, kExit);
+    });
+    boxes.answer(toolkit::Answer::Yes);
+    QCOMPARE(run.run(), 0);
+    QVERIFY2(alignedRight ? drawn.left() > width / 2 : drawn.right() < width / 2,
+             qPrintable(QStringLiteral("drawn from %1 to %2 of %3").arg(drawn.left()).arg(drawn.right()).arg(width)));
 }
 
 void TestPages::unreadableText_data()

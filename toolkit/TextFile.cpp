@@ -2,6 +2,7 @@
 
 #include "setupfiles/InformationText.h"
 #include "toolkit/Errors.h"
+#include "toolkit/TextDirection.h"
 
 #include <QPlainTextEdit>
 
@@ -67,7 +68,9 @@ void LoadTextFile(QPlainTextEdit* textBox, const std::string& fileName)
     lease.reset();
     if (read.outcome == setupfiles::InformationText::CannotOpen) throw FileOpenError(fileName);
     if (read.outcome == setupfiles::InformationText::OverCapacity) throw TextCapacityError();
-    textBox->setPlainText(QString::fromUtf8(read.text));
+    const QString text = QString::fromUtf8(read.text);
+    ShowInItsOwnDirection(textBox, text);
+    textBox->setPlainText(text);
 }
 
 }  // namespace toolkit
