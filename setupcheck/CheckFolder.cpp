@@ -70,7 +70,8 @@ void CheckLanguage(const ParsedProfile* profile, const Translations& translation
     findings.Add(line, Severity::Warning, message);
 }
 
-void CheckSettings(const std::string& folder, const Translations& translations, FolderReport& report)
+void CheckSettings(const std::string& folder, const Translations& translations, const DrawnCharacters& drawn,
+                   FolderReport& report)
 {
     using namespace setupfiles;
     FileFindings findings(PathIn(folder, kSettingsFileName), report.findings);
@@ -88,6 +89,8 @@ void CheckSettings(const std::string& folder, const Translations& translations, 
                      "WindowTitle is empty: the pages have no caption");
     report.title = DecodeDataText(ParsedProfile::Lookup(profile, kTitleSection, kTitleKey, kDefaultTitle));
     CheckLanguage(profile, translations, findings, report);
+    const size_t titleLine = profile ? profile->LineOf(kTitleSection, kTitleKey) : 0;
+    WarnUndrawnCharacters({{titleLine, report.title}}, drawn, findings);
 }
 
 // Each entry the walk reaches, and the [COMMON] keys they name.
@@ -147,7 +150,7 @@ void CheckUnreachedKeys(const ParsedProfile& script, const setupfiles::WalkStop&
     });
 }
 
-void CheckScript(const std::string& folder, FolderReport& report)
+void CheckScript(const std::string& folder, const DrawnCharacters& drawn, FolderReport& report)
 {
     FileFindings findings(PathIn(folder, setupfiles::kScriptFileName), report.findings);
     report.stationLogLines = 4;
@@ -172,9 +175,21 @@ void CheckScript(const std::string& folder, FolderReport& report)
                          + ": the station log shows only the four fixed lines");
     CheckEntries(profile, entries, findings);
     CheckUnreachedKeys(profile, stop, findings);
+    // What the log shows of each entry: its value and its [COMMON] line.
+    std::vector<std::string> shown;
+    std::vector<ShownText> texts;
+    shown.reserve(2 * entries.size());
+    for (const setupfiles::ScriptEntry& entry : entries) {
+        shown.push_back(setupfiles::DecodeDataText(entry.value));
+        texts.push_back({profile.LineOf("POST", setupfiles::EntryKey(entry.number)), shown.back()});
+        shown.push_back(setupfiles::DecodeDataText(entry.common));
+        const size_t commonLine = profile.LineOf("COMMON", entry.name);
+        texts.push_back({commonLine ? commonLine : texts.back().line, shown.back()});
+    }
+    WarnUndrawnCharacters(texts, drawn, findings);
 }
 
-void CheckText(const std::string& folder, FolderReport& report)
+void CheckText(const std::string& folder, const DrawnCharacters& drawn, FolderReport& report)
 {
     using setupfiles::InformationText;
     const std::string_view name = setupfiles::kInformationTextFileName;
@@ -217,6 +232,7 @@ void CheckText(const std::string& folder, FolderReport& report)
         }
     }
     NoteTextFileEncoding(bytes, findings);
+    WarnUndrawnCharacters({{1, read.text}}, drawn, findings);
 }
 
 void CheckMediumOf(const std::string& folder, FolderReport& report)
@@ -230,12 +246,13 @@ void CheckMediumOf(const std::string& folder, FolderReport& report)
 
 }  // namespace
 
-FolderReport CheckFolder(const std::string& folder, const Translations& translations)
+FolderReport CheckFolder(const std::string& folder, const Translations& translations, const DrawnCharacters& drawn)
 {
     FolderReport report;
     const std::function<void(const std::string&, FolderReport&)> checks[]
-        = {[&](const std::string& folder, FolderReport& report) { CheckSettings(folder, translations, report); },
-           CheckScript, CheckText, CheckMediumOf};
+        = {[&](const std::string& folder, FolderReport& report) { CheckSettings(folder, translations, drawn, report); },
+           [&](const std::string& folder, FolderReport& report) { CheckScript(folder, drawn, report); },
+           [&](const std::string& folder, FolderReport& report) { CheckText(folder, drawn, report); }, CheckMediumOf};
     // File by file as checked, each from its top, as editors go through them.
     for (const auto& check : checks) {
         const size_t first = report.findings.size();

@@ -5,6 +5,7 @@
 // would go unseen said with its file and line.
 
 #include "setupcheck/Findings.h"
+#include "setupcheck/GlyphFindings.h"
 
 #include <functional>
 #include <string>
@@ -28,7 +29,9 @@ struct FolderReport {
     size_t stationLogLines = 0;
 };
 
-// folder: as the user named it ("" for the current directory).
-FolderReport CheckFolder(const std::string& folder, const Translations& translations);
+// folder: as the user named it ("" for the current directory). drawn: the
+// characters the wizard's fonts draw, where it carries its own.
+FolderReport CheckFolder(const std::string& folder, const Translations& translations,
+                         const DrawnCharacters& drawn = {});
 
 }  // namespace setupcheck

@@ -2,6 +2,7 @@
 // progress page will show, and draws the pages the user will see.
 
 #include "setupcheck/CheckFolder.h"
+#include "setupcheck/FontCoverage.h"
 #include "setupcheck/InstallLog.h"
 #include "setupcheck/Preview.h"
 #include "setupcheck/ProcessorNames.h"
@@ -77,9 +78,15 @@ void SpeakTheFoldersLanguage(const std::string& folder)
     SpeakTranslation(ChosenTranslation(setupfiles::ParseLanguageSetting(setupfiles::ReadSettings(settings).language)));
 }
 
-int Check(const std::string& folder)
+int Check(const std::string& folder, const std::string& programDirectory)
 {
-    const setupcheck::FolderReport report = setupcheck::CheckFolder(folder, setupcheck::WizardTranslations());
+    // The fonts the wizard carries, beside setupcheck in the shipped folder;
+    // a build on the machine's Qt carries none.
+    const std::vector<std::string> fonts = setupcheck::FontFilesIn(programDirectory + "fonts");
+    const setupcheck::FontCoverage coverage(fonts);
+    setupcheck::DrawnCharacters drawn;
+    if (!fonts.empty()) drawn = [&](char32_t c) { return coverage.Draws(c); };
+    const setupcheck::FolderReport report = setupcheck::CheckFolder(folder, setupcheck::WizardTranslations(), drawn);
     bool attention = false;
     for (const setupcheck::Finding& finding : report.findings) {
         std::printf("%s\n", setupcheck::Format(finding).c_str());
@@ -137,7 +144,7 @@ int main(int argc, char* argv[])
     // The checks name the translations the wizard carries; the log and the
     // pictures are in the language the folder chooses.
     int qtArgc = 1;
-    if (mode.empty()) return Check(folder);
+    if (mode.empty()) return Check(folder, toolkit::DirectoryOf(program));
     if (mode == "--log") {
         const QCoreApplication application(qtArgc, argv);
         SpeakTheFoldersLanguage(absolute);

@@ -2,6 +2,7 @@
 // preview, the command line and bad input.
 
 #include "setupcheck/CheckFolder.h"
+#include "setupcheck/FontCoverage.h"
 #include "setupcheck/Preview.h"
 #include "setupcheck/WizardTranslations.h"
 #include "setupfiles/ProgramFile.h"
@@ -105,6 +106,8 @@ private slots:
     void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
     void findings_data();
     void findings();
+    void charactersNoFontDraws_data();
+    void charactersNoFontDraws();
     void previewDrawsTheFourWindows();
     void logAndPreviewInTheFoldersLanguage();
     void previewCaption_data();
@@ -231,6 +234,72 @@ void TestSetupCheck::findings()
         = setupcheck::CheckFolder(folder.path().toStdString(), setupcheck::WizardTranslations());
     QCOMPARE(Summary(report.findings), expected);
     if (!phrase.isEmpty()) QVERIFY2(Messages(report.findings).contains(phrase), qPrintable(Messages(report.findings)));
+}
+
+void TestSetupCheck::charactersNoFontDraws_data()
+{
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<bool>("carried");  // the wizard carries its fonts
+    QTest::addColumn<QStringList>("expected");  // file:line of each such warning
+    QTest::addColumn<QString>("named");  // in the first one's message
+
+    QTest::newRow("Japanese title") << Files{{"settings.dat", "[Info]\nWindowTitle=\xe6\x97\xa5\xe6\x9c\xac 4.2\n"}}
+                                    << true << QStringList{"settings.dat:2"}
+                                    << "\xe6\x97\xa5 (U+65E5), \xe6\x9c\xac (U+672C);";
+    QTest::newRow("Japanese on the third line of the text")
+        << Files{{"text.dat", "Welcome\r\n\r\nWelcome \xe3\x81\x93\xe3\x82\x93\r\n"}} << true
+        << QStringList{"text.dat:3"} << "2 characters are in no font the wizard carries: \xe3\x81\x93 (U+3053)";
+    QTest::newRow("Arabic in an entry and in its [COMMON] line")
+        << Files{{"install.dat", "[POST]\ninstall1=a,x\n[COMMON]\na=\xd9\x85\xd8\xb1\n"}} << true
+        << QStringList{"install.dat:4"} << "\xd9\x85 (U+0645)";
+    QTest::newRow("more than eight, named by the first eight")
+        << Files{{"text.dat",
+                  "\xe4\xb8\x80\xe4\xb8\x81\xe4\xb8\x82\xe4\xb8\x83\xe4\xb8\x84\xe4\xb8\x85\xe4\xb8\x86\xe4\xb8\x87"
+                  "\xe4\xb8\x88\xe4\xb8\x89\xe4\xb8\x80"}}
+        << true << QStringList{"text.dat:1"} << "10 characters are in no font the wizard carries:";
+    QTest::newRow("European letters") << Files{{"text.dat",
+                                                "Caf\xc3\xa9, \xd0\x9f\xd1\x80\xd0\xb8, "
+                                                "\xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1 \xe2\x82\xac"}}
+                                      << true << QStringList{} << "";
+    QTest::newRow("marks that take no glyph") << Files{{"text.dat",
+                                                        "\xef\xbb\xbf"
+                                                        "a\xe2\x80\x8f"
+                                                        "b\xc2\xad"
+                                                        "c\xe2\x80\x8d"
+                                                        "d\xe2\x81\xa0"
+                                                        "e"}}
+                                              << true << QStringList{} << "";
+    // A build on the machine's Qt draws with the machine's fonts, which
+    // setupcheck cannot know.
+    QTest::newRow("no fonts carried") << Files{{"text.dat", "\xe6\x97\xa5\xe6\x9c\xac"}} << false << QStringList{}
+                                      << "";
+}
+
+void TestSetupCheck::charactersNoFontDraws()
+{
+    QFETCH(Files, files);
+    QFETCH(bool, carried);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, named);
+    QTemporaryDir folder;
+    Fill(folder.path(), files);
+    const setupcheck::FontCoverage fonts({SHIPPED_FONT});
+    setupcheck::DrawnCharacters drawn;
+    if (carried) drawn = [&](char32_t c) { return fonts.Draws(c); };
+    const setupcheck::FolderReport report
+        = setupcheck::CheckFolder(folder.path().toStdString(), setupcheck::WizardTranslations(), drawn);
+    QStringList found;
+    QString message;
+    for (const setupcheck::Finding& finding : report.findings) {
+        if (finding.message.find("in no font the wizard carries") == std::string::npos) continue;
+        QCOMPARE(int(finding.severity), int(setupcheck::Severity::Warning));
+        found << QStringLiteral("%1:%2")
+                     .arg(QFileInfo(QString::fromStdString(finding.file)).fileName())
+                     .arg(finding.line);
+        if (message.isEmpty()) message = QString::fromStdString(finding.message);
+    }
+    QCOMPARE(found, expected);
+    QVERIFY2(message.contains(named), qPrintable(message));
 }
 
 void TestSetupCheck::previewDrawsTheFourWindows()
