@@ -1,5 +1,7 @@
 #include "setupcheck/GlyphFindings.h"
 
+#include "setupfiles/TextEncoding.h"
+
 #include <cstdio>
 #include <set>
 #include <string>
@@ -38,27 +40,6 @@ char32_t Next(std::string_view text, size_t& i)
     return c;
 }
 
-std::string Utf8(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 }  // namespace
 
 void WarnUndrawnCharacters(const std::vector<ShownText>& texts, const DrawnCharacters& drawn, FileFindings& findings)
@@ -82,7 +63,9 @@ void WarnUndrawnCharacters(const std::vector<ShownText>& texts, const DrawnChara
     for (size_t i = 0; i < inOrder.size() && i < kNamed; ++i) {
         char code[16];
         std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(inOrder[i]));
-        named += (i ? ", " : "") + Utf8(inOrder[i]) + " (" + code + ")";
+        named += i ? ", " : "";
+        setupfiles::AppendUtf8(named, inOrder[i]);
+        named += std::string(" (") + code + ")";
     }
     if (inOrder.size() > kNamed) named += " and " + std::to_string(inOrder.size() - kNamed) + " more";
     findings.Add(firstLine, Severity::Warning,

@@ -10,9 +10,6 @@
 #include <memory>
 
 namespace setupfiles {
-namespace {
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 void AppendUtf8(std::string& out, char32_t cp)
 {
@@ -32,6 +29,10 @@ void AppendUtf8(std::string& out, char32_t cp)
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // Windows-1252 without iconv: where a system lacks the converter, the text
 // still reads as the most common code page does. 0x80 to 0x9F differ from

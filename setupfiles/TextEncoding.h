@@ -15,6 +15,9 @@ namespace setupfiles {
 
 bool IsValidUtf8(std::string_view bytes);
 
+// A code point, written in UTF-8 at the end of out.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // The Windows ANSI code page for a locale name such as "ru_RU.UTF-8" or
 // "pl_PL", as iconv names it ("CP1251", "CP1250"); "CP1252" for a locale
 // that names none ("C", "POSIX", "", an unknown language).
