@@ -17,6 +17,7 @@ usage (from the top of the tree, as root):
 
 import argparse
 import os
+import re
 import shutil
 import statistics
 import subprocess
@@ -77,6 +78,27 @@ class Medium:
         subprocess.run(["losetup", "--detach", self.device], check=True)
 
 
+def memory_held(pid):
+    """What the wizard holds, in bytes: resident, and memory files whole
+    (the launcher's unpacked libraries), a resident page of a memory file
+    counted once."""
+    resident = memory_file_resident = 0
+    memory_files = {}
+    in_memory_file = False
+    with open(f"/proc/{pid}/smaps") as smaps:
+        for line in smaps:
+            fields = line.split()
+            if re.match(r"^[0-9a-f]+-[0-9a-f]+ ", line):
+                in_memory_file = len(fields) >= 6 and fields[5].startswith("/memfd:")
+                if in_memory_file:
+                    memory_files[fields[4]] = os.stat(f"/proc/{pid}/map_files/{fields[0]}").st_size
+            elif fields[0] == "Rss:":
+                resident += int(fields[1]) * 1024
+                if in_memory_file:
+                    memory_file_resident += int(fields[1]) * 1024
+    return resident - memory_file_resident + sum(memory_files.values()), resident, sum(memory_files.values())
+
+
 def one_start(desktop, medium):
     """The reads until the first page and until done reading, and the
     seconds to the first page, of one start from the medium."""
@@ -98,6 +120,7 @@ def one_start(desktop, medium):
                         break
                 seconds = time.monotonic() - start
                 at_page = medium.stat()
+                memory = memory_held(setup.pid)
                 files = medium.cached_files()
                 last, still_since = at_page, time.monotonic()
                 while time.monotonic() - still_since < QUIET_S:
@@ -114,7 +137,7 @@ def one_start(desktop, medium):
             spy.kill()
             spy.wait()
     difference = lambda after: (after[0] - before[0], after[1] - before[1])  # noqa: E731
-    return difference(at_page), difference(last), seconds, files
+    return difference(at_page), difference(last), seconds, files, memory
 
 
 def with_data(folder, data, work, name):
@@ -148,10 +171,12 @@ def main():
         print(f"read from a medium with {args.read_ahead} KiB read-ahead, each of {args.rounds} starts "
               f"(a share's wait at {SHARE_LATENCY_MS} ms a request):")
         for name, starts in runs.items():
-            for (page_requests, page_bytes), (all_requests, all_bytes), seconds, _ in starts:
+            for (page_requests, page_bytes), (all_requests, all_bytes), seconds, _, memory in starts:
                 print(f"  {name:16} first page: {page_bytes / 1e6:6.2f} MB in {page_requests:4} requests "
                       f"(share {page_requests * SHARE_LATENCY_MS / 1000:5.1f} s), {seconds * 1000:6.0f} ms here; "
-                      f"all reading: {all_bytes / 1e6:6.2f} MB in {all_requests:4} requests")
+                      f"all reading: {all_bytes / 1e6:6.2f} MB in {all_requests:4} requests; "
+                      f"memory held {memory[0] / 1e6:5.1f} MB (resident {memory[1] / 1e6:5.1f}, "
+                      f"memory files {memory[2] / 1e6:4.1f})")
         if args.files:
             for name, starts in runs.items():
                 print(f"  {name}: each file read by the first page (of its size), in the last start:")

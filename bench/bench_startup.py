@@ -29,6 +29,8 @@ import time
 from harness import debian_root
 from harness.kwin_wayland import KwinScript
 from harness.registry import make_desktop
+from tests.package import library_pack
+from tests.package.packaging_lists import processor_of
 
 WATCH_KWIN = "workspace.clientAdded.connect(function (window) { print(TOKEN + window.caption); });"
 DESKTOPS = {"openbox": "X11 (openbox)", "kwin_wayland": "KWin", "sway": "sway", "gnome_shell": "GNOME Shell"}
@@ -138,10 +140,13 @@ def with_debians_wayland_client(folder):
     title bars, each finding the folder's libraries."""
     qt_lib = os.path.join("/usr/lib", MACHINE)
     plugins = os.path.join(qt_lib, "qt6", "plugins")
-    lib = os.path.join(folder, "lib")
-    for name in ("libQt6WaylandClient", "libQt6WaylandEglClientHwIntegration", "libQt6OpenGL"):
-        shutil.copy2(os.path.realpath(os.path.join(qt_lib, f"{name}.so.6")), os.path.join(lib, f"{name}.so.6"))
-        subprocess.run(["patchelf", "--set-rpath", "$ORIGIN", os.path.join(lib, f"{name}.so.6")], check=True)
+    with tempfile.TemporaryDirectory() as work:
+        debians = {}
+        # Each after what it needs, as the wizard loads them.
+        for name in ("libQt6WaylandClient", "libQt6OpenGL", "libQt6WaylandEglClientHwIntegration"):
+            debians[f"{name}.so.6"] = shutil.copy2(os.path.realpath(os.path.join(qt_lib, f"{name}.so.6")),
+                                                   os.path.join(work, f"{name}.so.6"))
+        library_pack.replace(folder, debians, processor_of(folder).pack_filter, group="wayland")
     shutil.rmtree(os.path.join(folder, "plugins", "wayland-decoration-client"))
     for plugin in ("platforms/libqwayland-generic.so", "wayland-shell-integration/libxdg-shell.so",
                    "wayland-decoration-client/libbradient.so",
@@ -167,8 +172,9 @@ def prepare(work, shipped, system, data):
         folders[name] = folder
     # The folder as it was before the trim: ICU's whole data, as the system has it.
     whole = os.path.realpath(glob.glob(f"/usr/lib/{MACHINE}/libicudata.so.*[0-9]")[0])
-    shutil.copy2(whole, os.path.join(folders["untrimmed"], "lib", os.path.basename(
-        glob.glob(os.path.join(folders["untrimmed"], "lib", "libicudata.so.*"))[0])))
+    untrimmed = folders["untrimmed"]
+    icu_data = next(member.name for member in library_pack.index(untrimmed) if member.name.startswith("libicudata"))
+    library_pack.replace(untrimmed, {icu_data: whole}, processor_of(untrimmed).pack_filter)
     with_debians_wayland_client(folders["debian wayland"])
     started_in = {"shipped": [], "debian 11": debian_root.launcher(debian_root.make("bullseye")),
                   "untrimmed": [], "debian wayland": [], "system": []}

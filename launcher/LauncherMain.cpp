@@ -6,6 +6,7 @@
 #include "launcher/Complaint.h"
 #include "launcher/ElfVersions.h"
 #include "launcher/Launch.h"
+#include "launcher/Pack.h"
 #include "launcher/RuntimeChoice.h"
 
 #include <fcntl.h>
@@ -184,8 +185,23 @@ int Launch(int argc, char** argv, char** /* envp: environ holds it */)
         }
     }
 
-    // loader --argv0 SELF [--library-path PATH] PROGRAM ARGUMENTS...
-    char** arguments = static_cast<char**>(std::calloc(static_cast<size_t>(argc) + 8, sizeof(char*)));
+    Path pack;
+    static launcher::UnpackedLibraries packed;
+    if (const char* why = launcher::UnpackLibraries(Join(pack, folder.text, "/lib/libraries.pack"), packed)) {
+        const char* parts[] = {"cannot unpack its libraries from ",
+                               pack.text,
+                               " (",
+                               why,
+                               ")",
+                               packed.damaged ? ": unpack the whole archive again" : "",
+                               nullptr};
+        launcher::Complain(name, parts);
+    }
+    // The program loads its platform's libraries and lets go of the rest.
+    ::setenv("SETUP_PACKED_LIBRARIES", packed.groups, 1);
+
+    // loader --argv0 SELF [--library-path PATH] --preload LIBRARIES PROGRAM ARGUMENTS...
+    char** arguments = static_cast<char**>(std::calloc(static_cast<size_t>(argc) + 10, sizeof(char*)));
     if (!arguments) return 1;
     int n = 0;
     arguments[n++] = loader.text;
@@ -195,6 +211,8 @@ int Launch(int argc, char** argv, char** /* envp: environ holds it */)
         arguments[n++] = const_cast<char*>("--library-path");
         arguments[n++] = const_cast<char*>(libraryPath);
     }
+    arguments[n++] = const_cast<char*>("--preload");
+    arguments[n++] = packed.preload;
     arguments[n++] = program.text;
     for (int i = 1; i < argc; ++i) arguments[n++] = argv[i];
     // environ, not envp: setenv above may have moved it.

@@ -10,6 +10,7 @@
 #include "setupfiles/InstallSequence.h"
 #include "setupfiles/SettingsFile.h"
 #include "toolkit/ExecutablePath.h"
+#include "toolkit/PackedLibraries.h"
 #include "toolkit/ShippedFiles.h"
 #include "wizard/FileCopy.h"
 #include "wizard/WizardLanguage.h"
@@ -161,6 +162,8 @@ int main(int argc, char* argv[])
     });
     // The shipped folder's plugins, beside the launcher that started us.
     toolkit::UseShippedPlugins(toolkit::DirectoryOf(program));
+    // Drawn offscreen: no display's libraries from the launcher's pack.
+    toolkit::ReleasePackedLibraries();
     QApplication application(qtArgc, argv);
     QString previewError;
     std::string notice;

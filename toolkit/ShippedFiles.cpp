@@ -1,5 +1,7 @@
 #include "toolkit/ShippedFiles.h"
 
+#include "toolkit/PackedLibraries.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -70,6 +72,9 @@ QPluginMetaData MetaDataBeingRegistered() { return registering; }
 // built into the program.
 void LoadPluginsAsBuiltIn(const QDir& plugins)
 {
+    // Before the display is chosen: each platform's libraries, as Qt's own
+    // loading of every plugin here would need them.
+    LoadPackedLibraries("xcb;wayland");
     // Kept open: the plugins find their libraries ($ORIGIN/../../lib) through it.
     const int folder
         = ::open(QFile::encodeName(plugins.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -1,6 +1,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/DisplayChoice.h"
 #include "toolkit/ExecutablePath.h"
+#include "toolkit/PackedLibraries.h"
 #include "toolkit/ShippedFiles.h"
 #include "toolkit/WaylandTitleBars.h"
 #include "wizard/SetupProgram.h"
@@ -40,6 +41,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", display.platforms.c_str());
+    if (const std::string failed = toolkit::LoadPackedLibraries(display.platforms); !failed.empty()) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(toolkit::TitleFromFileName(QString::fromLocal8Bit(program))),
+                     failed.c_str());
+    }
+    toolkit::ReleasePackedLibraries();
     if (display.composeInput && qEnvironmentVariableIsEmpty("QT_IM_MODULE")) qputenv("QT_IM_MODULE", "compose");
     if (display.compositorTitleBars && qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
         qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");

@@ -30,6 +30,7 @@ from harness.waiting import No, Timeout, wait_until
 from harness.walks import (ADMIN, STATION, choose, information_page, message_box, progress_page, station_run,
                            type_page)
 from harness.wizard import wizard_on_desktop
+from tests.package import library_pack
 from tests.package.packaging_lists import from_the_machine, loaded_by_drivers, processor_of, processors
 
 TITLE = "Fleet Wizard"
@@ -466,6 +467,18 @@ def soname(path):
     return re.sub(r"^(.*?\.so(\.\d+)?)(\.\d+)*$", r"\1", os.path.basename(path))
 
 
+def as_folder_files(mapped, folder):
+    """Mapped paths with the memory files the launcher made (the kernel names
+    each "/memfd:NAME (deleted)") as the folder's files they were made from:
+    the libraries of lib/libraries.pack, and our loader, which it runs from a
+    copy where the folder keeps no execute bits."""
+    loader = processor_of(folder).loader_name
+    made = {f"/memfd:{member.name} (deleted)": os.path.join(folder, "lib", member.name)
+            for member in library_pack.index(folder)}
+    made[f"/memfd:{loader} (deleted)"] = os.path.join(folder, "lib", "runtime", loader)
+    return sorted({made.get(path, path) for path in mapped})
+
+
 def runtimes_as_expected(mapped, folder, ours):
     """The C library and the C++ runtime each mapped whole from one place:
     the folder's lib/runtime and lib/c++ where ours names them (machines
@@ -476,10 +489,7 @@ def runtimes_as_expected(mapped, folder, ours):
     lib = os.path.join(folder, "lib")
     processor = processor_of(folder)
     system_libraries = processor.system_libraries
-    # Where the folder keeps no execute bits the launcher runs our loader
-    # from a copy in memory, which the kernel names so.
-    mapped = [os.path.join(lib, "runtime", processor.loader_name)
-              if path == f"/memfd:{processor.loader_name} (deleted)" else path for path in mapped]
+    mapped = as_folder_files(mapped, folder)
     objects = [path for path in mapped if ".so" in os.path.basename(path)]
     for part, main, members in (("runtime", "libc", C_RUNTIME), ("c++", "libstdc++", CXX_RUNTIME)):
         own = os.path.join(lib, part) + "/"
@@ -581,7 +591,10 @@ def loads_from_the_folder(s):
     display's is in use; on Wayland no GL driver is started, and our title
     bar is loaded exactly where the compositor draws none."""
     x11 = s.desktop.can("x11")
-    mapped = s.run.mapped_files()
+    mapped = as_folder_files(s.run.mapped_files(), s.folder.path)
+    # (The display server's shared images are memory files too.)
+    memory_files = [path for path in mapped if path.startswith("/memfd:") and ".so" in path]
+    assert not memory_files, f"libraries in memory files that are none of the folder's: {memory_files}"
     foreign = foreign_libraries(mapped, s.folder.path)
     assert not foreign, f"libraries from outside the folder: {foreign}"
     assert os.path.join(s.folder.path, "lib", "libQt6Widgets.so.6") in mapped
@@ -590,13 +603,14 @@ def loads_from_the_folder(s):
         [p for p in mapped if "plugins" in p]
     assert os.path.join(s.folder.path, "fonts", "LiberationSans-Regular.ttf") in mapped, \
         f"the pages are not drawn with the shipped font: {[p for p in mapped if 'font' in p.lower()]}"
-    # What only the other display loads.
-    other_display = r"Wayland" if x11 else r"Xcb|xcb-|xkbcommon-x11"
     # lib/runtime and lib/c++ are for machines older than this one: not loaded here.
     runtimes_as_expected(mapped, s.folder.path, ours=())
+    # Every library of the pack is loaded, the other display's aside (loaded
+    # where Qt may fall back to it).
     lib = os.path.join(s.folder.path, "lib")
-    unused = [name for name in os.listdir(lib) if os.path.isfile(os.path.join(lib, name))
-              and os.path.join(lib, name) not in mapped and not re.search(other_display, name)]
+    this_display = "xcb" if x11 else "wayland"
+    unused = [member.name for member in library_pack.index(s.folder.path)
+              if member.group in ("start", this_display) and os.path.join(lib, member.name) not in mapped]
     assert not unused, f"shipped and not loaded: {unused}"
     if not x11:
         # Our title bar where the compositor draws none, drawn in shared
@@ -1017,6 +1031,15 @@ def case_shipped_autorun_refusals(desktop, program, data):
         autorun(["/bin/sh", script], "has no libexec/Setup (No such file or directory): unpack the whole archive",
                 teller="Setup")
         os.rename(programs + ".away", programs)
+        # Its libraries' pack missing, or cut short as by a copy that failed.
+        pack = os.path.join(s.folder.path, "lib", "libraries.pack")
+        os.rename(pack, pack + ".away")
+        autorun(["/bin/sh", script], "libraries.pack (No such file or directory): unpack the whole archive again",
+                teller="Setup")
+        with open(pack + ".away", "rb") as whole, open(pack, "wb") as cut:
+            cut.write(whole.read(os.path.getsize(pack + ".away") // 2))
+        autorun(["/bin/sh", script], "libraries.pack (it is damaged): unpack the whole archive again", teller="Setup")
+        os.replace(pack + ".away", pack)
         other = os.path.join(s.folder.path, "Tool")
         subprocess.run(["cp", s.folder.program, other], check=True)
         autorun(["/bin/sh", script], "two programs stand in")

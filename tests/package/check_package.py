@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 
+from tests.package import library_pack
 from tests.package.packaging_lists import listed, processor_of, runtime_files
 
 MAKE_ICUDATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging", "make_icudata.sh")
@@ -62,13 +63,18 @@ def files_in(lib, part=""):
 
 
 def libraries(folder):
-    """lib/ holds exactly the libraries packaging/shipped-libraries.txt gives
-    a reason for, and lib/runtime and lib/c++ exactly those
-    packaging/runtime-libraries.txt does (glibc's code-page modules aside)."""
+    """lib/ holds the pack alone, and the pack exactly the libraries
+    packaging/shipped-libraries.txt gives a reason for; lib/runtime and
+    lib/c++ hold exactly those packaging/runtime-libraries.txt does (glibc's
+    code-page modules aside)."""
     failed = 0
     lib = os.path.join(folder, "lib")
+    if files_in(lib) != {"libraries.pack"}:
+        print(f"lib/ holds {sorted(files_in(lib))}, not libraries.pack alone")
+        failed = 1
+    packed = {member.name for member in library_pack.index(folder)}
     for found, reasoned, list_name in (
-            (files_in(lib), set(listed("shipped-libraries.txt")), "shipped-libraries.txt"),
+            (packed, set(listed("shipped-libraries.txt")), "shipped-libraries.txt"),
             (files_in(lib, "runtime") | files_in(lib, "c++"), set(runtime_files(processor_of(folder).loader_name)),
              "runtime-libraries.txt")):
         unexplained, gone = sorted(found - reasoned), sorted(reasoned - found)
@@ -92,10 +98,15 @@ def dynamic_symbols(path, defined):
 
 
 def icu_i18n(folder):
-    """lib/libicui18n is the stub (packaging/icui18n): it needs no library,
+    """The packed libicui18n is the stub (packaging/icui18n): it needs no library,
     and defines every name the other shipped libraries ask of ICU that
     libicuuc does not define (what ICU's i18n library would give)."""
-    lib = os.path.join(folder, "lib")
+    with tempfile.TemporaryDirectory() as lib:
+        library_pack.unpack(folder, lib)
+        return _icu_i18n(lib)
+
+
+def _icu_i18n(lib):
     stub = next(os.path.join(lib, name) for name in os.listdir(lib) if re.fullmatch(r"libicui18n\.so\.\d+", name))
     needed = re.findall(r"\(NEEDED\)", subprocess.run(["readelf", "-d", stub], capture_output=True, text=True,
                                                        check=True).stdout)
@@ -167,7 +178,9 @@ def icu_data(folder):
     """The shipped ICU data holds the items packaging/icudata-keep.txt names,
     and every item the folder's programs ask ICU for is among them."""
     kept = sorted(listed("icudata-keep.txt"))
-    items = icu_package(os.path.join(folder, "lib", "libicudata.so.72"))
+    with tempfile.TemporaryDirectory() as lib:
+        library_pack.unpack(folder, lib)
+        items = icu_package(os.path.join(lib, "libicudata.so.72"))
     failed = 0
     if items != kept:
         print(f"the shipped ICU data holds {items}, packaging/icudata-keep.txt names {kept}")

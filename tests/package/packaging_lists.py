@@ -56,7 +56,8 @@ class Processor:
     triplet: str  # x86_64-linux-gnu
     loader: str  # the ABI's path: /lib64/ld-linux-x86-64.so.2
     oldest_kernel: str
-    xz_filter: str
+    xz_filter: str  # the archive's
+    pack_filter: str  # lib/libraries.pack's
     elf_machine: int
     description: str  # 64-bit PC (x86-64)
 
@@ -74,8 +75,9 @@ def processors():
     """packaging/processors.txt, a Processor a line."""
     found = []
     for word, rest in _entries("processors.txt"):
-        debian, triplet, loader, kernel, xz_filter, machine, description = rest.split(None, 6)
-        found.append(Processor(word, debian, triplet, loader, kernel, xz_filter, int(machine), description))
+        debian, triplet, loader, kernel, xz_filter, pack_filter, machine, description = rest.split(None, 7)
+        found.append(Processor(word, debian, triplet, loader, kernel, xz_filter, pack_filter, int(machine),
+                               description))
     return found
 
 
