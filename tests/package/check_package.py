@@ -136,17 +136,20 @@ def glibc_versions_needed(program):
 def launchers(folder):
     """Setup and setupcheck, which run on the machine's own C library before
     any choice is made, need nothing else and nothing newer of it than the
-    oldest glibc the folder serves."""
+    oldest glibc the folder serves. (On aarch64 the stack protector's guard,
+    which the linked-in liblzma reads, is the loader's: the loader that runs
+    the launcher anyway.)"""
     failed = 0
+    allowed = {"libc.so.6", processor_of(folder).loader_name}
     for name in ("Setup", "setupcheck"):
         out, versions = glibc_versions_needed(os.path.join(folder, name))
         needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.*)\]", out)
         newest = versions[-1] if versions else None
-        if needed != ["libc.so.6"] or not newest or newest > OLDEST_GLIBC:
+        if "libc.so.6" not in needed or not set(needed) <= allowed or not newest or newest > OLDEST_GLIBC:
             print(f"{name} needs {needed}, glibc up to {newest}: the oldest it must run on is {OLDEST_GLIBC}")
             failed = 1
         else:
-            print(f"{name}: libc.so.6 alone, GLIBC_{'.'.join(map(str, newest))} at most")
+            print(f"{name}: {' and '.join(needed)} alone, GLIBC_{'.'.join(map(str, newest))} at most")
     return failed
 
 
