@@ -6,10 +6,12 @@
 # pages in from scattered places, and the launcher unpacks them into memory
 # files (launcher/Pack.h).
 #
-# The pack is one xz stream (the processor's branch filter, SETUP_PACK_FILTER)
-# of an index, then each library's bytes in the index's order. The index is
-# a line "SETUP-PACK 1", a line "GROUP SIZE NAME" a library, then an empty
-# line. GROUP "start": what the programs and the plugins every start loads
+# The pack is xz streams, one after another: first an index, then the
+# libraries' bytes in the index's order, in parts (each its own stream, with
+# the processor's branch filter, SETUP_PACK_FILTER). The index is a line
+# "SETUP-PACK 2", a line "part BYTES LIBRARIES" a part (its stream's size,
+# and how many libraries it holds), a line "GROUP SIZE NAME" a library, then
+# an empty line. GROUP "start": what the programs and the plugins every start loads
 # need; the loader preloads them, in the order it would load them. GROUP
 # "xcb" or "wayland": what only that platform's plugins need; the program
 # loads them when it has chosen the platform, each after what it needs.
@@ -97,33 +99,70 @@ foreach(platform xcb wayland)
   endforeach()
 endforeach()
 
-set(index "SETUP-PACK 1\n")
+set(lines)
 set(files)
-set(listed)
+set(sizes)
+set(total 0)
 foreach(group IN LISTS groups)
   foreach(name IN LISTS members_${group})
     file(SIZE "${lib}/${name}" size)
-    string(APPEND index "${group} ${size} ${name}\n")
+    list(APPEND lines "${group} ${size} ${name}\n")
     list(APPEND files "${lib}/${name}")
-    list(APPEND listed "${name}")
+    list(APPEND sizes ${size})
+    math(EXPR total "${total} + ${size}")
   endforeach()
 endforeach()
 foreach(name IN LISTS packed)
-  if(NOT name IN_LIST listed)
+  if(NOT "${lib}/${name}" IN_LIST files)
     message(FATAL_ERROR "lib/${name} is needed by neither the programs nor the plugins")
   endif()
 endforeach()
-string(APPEND index "\n")
-set(index_file "${lib}/libraries.index")
-file(WRITE "${index_file}" "${index}")
 
 set(filter ${SETUP_PACK_FILTER})
 if(filter STREQUAL "-")
   set(filter "")
 endif()
-# One block, one thread: the launcher unpacks it as one sequential stream;
-# a 32 MiB dictionary holds all of it, and so the launcher asks no more.
-execute_process(COMMAND cat "${index_file}" ${files}
-                COMMAND "${SETUP_XZ}" ${filter} --lzma2=preset=9e,dict=32MiB -T1 -c
-                OUTPUT_FILE "${lib}/libraries.pack" COMMAND_ERROR_IS_FATAL ANY)
-file(REMOVE "${index_file}" ${files})
+# The libraries in parts of about equal size, cut between libraries, each
+# its own stream: the launcher unpacks them side by side, one process each.
+# Each part is one block, and a 32 MiB dictionary holds all of it, so the
+# launcher asks no more memory of a process.
+set(parts 2)
+math(EXPR last_part "${parts} - 1")
+set(part 0)
+set(part_files)
+set(part_members)
+set(members_in_part 0)
+set(done 0)
+list(LENGTH files count)
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  list(GET files ${i} file)
+  list(GET sizes ${i} size)
+  list(APPEND part_files "${file}")
+  math(EXPR members_in_part "${members_in_part} + 1")
+  math(EXPR done "${done} + ${size}")
+  math(EXPR boundary "${total} * (${part} + 1) / ${parts}")
+  if(i EQUAL last OR (done GREATER_EQUAL boundary AND part LESS last_part))
+    set(part_pack "${lib}/libraries.part${part}")
+    execute_process(COMMAND cat ${part_files}
+                    COMMAND "${SETUP_XZ}" ${filter} --lzma2=preset=9e,dict=32MiB -T1 -c
+                    OUTPUT_FILE "${part_pack}" COMMAND_ERROR_IS_FATAL ANY)
+    file(SIZE "${part_pack}" packed_size)
+    list(APPEND part_lines "part ${packed_size} ${members_in_part}\n")
+    list(APPEND part_packs "${part_pack}")
+    set(part_files)
+    set(members_in_part 0)
+    math(EXPR part "${part} + 1")
+  endif()
+endforeach()
+
+# The index, a stream of its own before the parts: what the parts hold, and
+# where each starts.
+string(JOIN "" index "SETUP-PACK 2\n" ${part_lines} ${lines} "\n")
+set(index_file "${lib}/libraries.index")
+file(WRITE "${index_file}" "${index}")
+execute_process(COMMAND "${SETUP_XZ}" --lzma2=preset=9e -T1 -c "${index_file}"
+                OUTPUT_FILE "${index_file}.xz" COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND cat "${index_file}.xz" ${part_packs} OUTPUT_FILE "${lib}/libraries.pack"
+                COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE "${index_file}" "${index_file}.xz" ${part_packs} ${files})

@@ -1038,6 +1038,14 @@ def case_shipped_autorun_refusals(desktop, program, data):
                 teller="Setup")
         with open(pack + ".away", "rb") as whole, open(pack, "wb") as cut:
             cut.write(whole.read(os.path.getsize(pack + ".away") // 2))
+        autorun(["/bin/sh", script], "libraries.pack (it is cut short): unpack the whole archive again",
+                teller="Setup")
+        # A byte changed in its last part, which a process of its own unpacks.
+        with open(pack + ".away", "rb") as whole:
+            changed = bytearray(whole.read())
+        changed[len(changed) * 3 // 4] ^= 0x55
+        with open(pack, "wb") as damaged:
+            damaged.write(changed)
         autorun(["/bin/sh", script], "libraries.pack (it is damaged): unpack the whole archive again", teller="Setup")
         os.replace(pack + ".away", pack)
         other = os.path.join(s.folder.path, "Tool")

@@ -16,7 +16,7 @@ import subprocess
 import tempfile
 from dataclasses import dataclass
 
-MAGIC = b"SETUP-PACK 1\n"
+MAGIC = b"SETUP-PACK 2\n"
 
 
 @dataclass(frozen=True)
@@ -31,23 +31,18 @@ def path_of(folder):
 
 
 def _read(folder, whole):
-    """The index, and the unpacked bytes after it (all of them when whole)."""
-    decoder = lzma.LZMADecompressor(format=lzma.FORMAT_XZ)
-    data = b""
+    """The index, and the unpacked bytes after it (all of them when whole):
+    the index is a stream of its own, the parts follow it."""
     with open(path_of(folder), "rb") as pack:
-        while not decoder.eof:
-            chunk = pack.read(1 << 20)
-            if not chunk:
-                break
-            data += decoder.decompress(chunk)
-            if not whole and b"\n\n" in data:
-                break
-    assert data.startswith(MAGIC), f"{path_of(folder)} is not a pack of the wizard's"
-    head, _, rest = data.partition(b"\n\n")
+        data = pack.read()
+    text = lzma.decompress(data) if whole else lzma.LZMADecompressor(format=lzma.FORMAT_XZ).decompress(data)
+    assert text.startswith(MAGIC), f"{path_of(folder)} is not a pack of the wizard's"
+    head, _, rest = text.partition(b"\n\n")
     members = []
     for line in head[len(MAGIC):].decode().splitlines():
-        group, size, name = line.split(" ", 2)
-        members.append(Member(group, int(size), name))
+        if not line.startswith("part "):
+            group, size, name = line.split(" ", 2)
+            members.append(Member(group, int(size), name))
     return members, rest
 
 
@@ -73,10 +68,13 @@ def replace(folder, files, filter, group="start"):
         names = {member.name for member in members}
         members += [Member(group, 0, name) for name in files if name not in names]
         paths = [files.get(member.name, os.path.join(lib, member.name)) for member in members]
-        index = MAGIC + b"".join(f"{member.group} {os.path.getsize(path)} {member.name}\n".encode()
-                                 for member, path in zip(members, paths)) + b"\n"
-        data = index + b"".join(open(path, "rb").read() for path in paths)
+        data = b"".join(open(path, "rb").read() for path in paths)
         options = [] if filter == "-" else [filter]
+        part = subprocess.run(["xz", *options, "--lzma2=preset=9e,dict=32MiB", "-T1", "-c"], input=data,
+                              capture_output=True, check=True).stdout
+        index = MAGIC + f"part {len(part)} {len(members)}\n".encode() + b"".join(
+            f"{member.group} {os.path.getsize(path)} {member.name}\n".encode()
+            for member, path in zip(members, paths)) + b"\n"
+        head = subprocess.run(["xz", "-T1", "-c"], input=index, capture_output=True, check=True).stdout
         with open(path_of(folder), "wb") as out:
-            subprocess.run(["xz", *options, "--lzma2=preset=9e,dict=32MiB", "-T1", "-c"], input=data, stdout=out,
-                           check=True)
+            out.write(head + part)
