@@ -211,8 +211,10 @@ int Launch(int argc, char** argv, char** /* envp: environ holds it */)
         arguments[n++] = const_cast<char*>("--library-path");
         arguments[n++] = const_cast<char*>(libraryPath);
     }
-    arguments[n++] = const_cast<char*>("--preload");
-    arguments[n++] = packed.preload;
+    if (packed.preload[0]) {
+        arguments[n++] = const_cast<char*>("--preload");
+        arguments[n++] = packed.preload;
+    }
     arguments[n++] = program.text;
     for (int i = 1; i < argc; ++i) arguments[n++] = argv[i];
     // environ, not envp: setenv above may have moved it.

@@ -12,6 +12,7 @@
 
 #include <gnu/libc-version.h>
 #include <link.h>
+#include <lzma.h>
 
 using launcher::Version;
 
@@ -161,6 +162,35 @@ void TestLauncher::definedVersionsOfDamagedFiles()
     QCOMPARE(launcher::HighestDefinedVersion("/nonexistent/libstdc++.so.6", "GLIBCXX_3.4").minor, 0);
 }
 
+namespace {
+
+QByteArray Xz(const QByteArray& data)
+{
+    QByteArray out(data.size() + 1024, '\0');
+    size_t written = 0;
+    if (lzma_easy_buffer_encode(6, LZMA_CHECK_CRC64, nullptr, reinterpret_cast<const uint8_t*>(data.constData()),
+                                size_t(data.size()), reinterpret_cast<uint8_t*>(out.data()), &written,
+                                size_t(out.size()))
+        != LZMA_OK)
+        return {};
+    out.resize(qsizetype(written));
+    return out;
+}
+
+// A pack of the bundle step's shape (an index stream, then a part) holding
+// one library that no start loads: one only the X11 platform needs.
+bool WritePack(const QString& path)
+{
+    const QByteArray library("never loaded: no platform is chosen here");
+    const QByteArray part = Xz(library);
+    const QByteArray index = "SETUP-PACK 2\npart " + QByteArray::number(part.size()) + " 1\nxcb "
+        + QByteArray::number(library.size()) + " libnothing.so.1\n\n";
+    QFile file(path);
+    return !part.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(Xz(index) + part) > 0;
+}
+
+}  // namespace
+
 void TestLauncher::startsTheProgramUnderItsOwnName_data()
 {
     QTest::addColumn<bool>("throughALink");
@@ -183,6 +213,8 @@ void TestLauncher::startsTheProgramUnderItsOwnName()
     const QString launcher = folder + QStringLiteral("/MYSETUP.run");
     QVERIFY(QFile::copy(QStringLiteral(SETUP_LAUNCHER), launcher));
     QVERIFY(QFile::copy(QStringLiteral(EXE_DIR_PROBE), folder + QStringLiteral("/libexec/Setup")));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/lib")));
+    QVERIFY(WritePack(folder + QStringLiteral("/lib/libraries.pack")));
     QString started = launcher;
     if (throughALink) {
         started = root.filePath(QStringLiteral("start it"));
