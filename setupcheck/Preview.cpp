@@ -71,8 +71,10 @@ std::string ProgramOf(const std::string& folder, std::string& notice)
 
 }  // namespace
 
-QStringList WritePreview(const std::string& folder, const QString& outputDir, QString& error, std::string& notice)
+QStringList WritePreview(const std::string& folder, const QString& outputPath, QString& error, std::string& notice)
 {
+    // A relative path is the current directory's, which the drawing changes.
+    const QString outputDir = QDir(outputPath).absolutePath();
     if (!QDir().mkpath(outputDir)) {
         error = QStringLiteral("cannot make the folder ") + outputDir;
         return {};

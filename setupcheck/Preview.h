@@ -13,7 +13,8 @@ namespace setupcheck {
 // Writes 1-information.png, 2-installation-type.png, 3-progress.png (the
 // station log in full) and 4-completed.png into outputDir, each with the
 // caption bar the window manager would draw, and the caption as the
-// picture's "Title" text. folder: absolute, ending in "/". The completion
+// picture's "Title" text. folder: absolute, ending in "/"; outputDir: a
+// relative path is the current directory's. The completion
 // message is captioned with the title of the folder's program
 // (setupfiles/ProgramFile); where the folder holds none or more than one, it
 // is captioned as the program's shipped name would have it, and notice is

@@ -110,6 +110,7 @@ private slots:
     void charactersNoFontDraws();
     void previewDrawsTheFourWindows();
     void logAndPreviewInTheFoldersLanguage();
+    void previewIntoAFolderNamedFromHere();
     void previewCaption_data();
     void previewCaption();
     void programsAsAutorunFindsThem_data();
@@ -355,6 +356,24 @@ void TestSetupCheck::logAndPreviewInTheFoldersLanguage()
         QVERIFY2(QImage(out.filePath(QStringLiteral("en/") + name))
                      != QImage(out.filePath(QStringLiteral("de/") + name)),
                  name);
+}
+
+void TestSetupCheck::previewIntoAFolderNamedFromHere()
+{
+    // "setupcheck --preview out f" from the folder above f: the pictures go
+    // into ./out, as any command-line tool takes a relative path.
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("f")));
+    Fill(root.filePath(QStringLiteral("f")), {});
+    const ChildProcess::Result run
+        = ChildProcess{SetupCheck(),
+                       {QStringLiteral("--preview"), QStringLiteral("out"), QStringLiteral("f")},
+                       root.path()}
+              .Run();
+    QVERIFY(run.ended);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(QFileInfo(root.filePath(QStringLiteral("out/1-information.png"))).isFile(), run.out + run.err);
+    QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("f/out"))));
 }
 
 void TestSetupCheck::previewCaption_data()
