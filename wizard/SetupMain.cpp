@@ -33,18 +33,18 @@ int main(int argc, char* argv[])
     const std::string program = toolkit::ExecutablePath();
     toolkit::NameProcessAfter(program);
     toolkit::UseShippedPlugins(toolkit::DirectoryOf(program));
+    const auto say = [&](const std::string& line) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(toolkit::TitleFromFileName(QString::fromLocal8Bit(program))),
+                     line.c_str());
+    };
     // Qt aborts with a core dump on a display it cannot open: choose one that opens.
     const toolkit::DisplayChoice display = toolkit::ChooseDisplay(toolkit::ProcessSurroundings());
     if (!display.failure.empty()) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(toolkit::TitleFromFileName(QString::fromLocal8Bit(program))),
-                     display.failure.c_str());
+        say(display.failure);
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", display.platforms.c_str());
-    if (const std::string failed = toolkit::LoadPackedLibraries(display.platforms); !failed.empty()) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(toolkit::TitleFromFileName(QString::fromLocal8Bit(program))),
-                     failed.c_str());
-    }
+    if (const std::string failed = toolkit::LoadPackedLibraries(display.platforms); !failed.empty()) say(failed);
     toolkit::ReleasePackedLibraries();
     if (display.composeInput && qEnvironmentVariableIsEmpty("QT_IM_MODULE")) qputenv("QT_IM_MODULE", "compose");
     if (display.compositorTitleBars && qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION"))

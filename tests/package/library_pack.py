@@ -34,7 +34,8 @@ def _read(folder, whole):
     """The index, and the unpacked bytes after it (all of them when whole):
     the index is a stream of its own, the parts follow it."""
     with open(path_of(folder), "rb") as pack:
-        data = pack.read()
+        # The index's stream is the first, and small: its start alone will do.
+        data = pack.read() if whole else pack.read(1 << 16)
     text = lzma.decompress(data) if whole else lzma.LZMADecompressor(format=lzma.FORMAT_XZ).decompress(data)
     assert text.startswith(MAGIC), f"{path_of(folder)} is not a pack of the wizard's"
     head, _, rest = text.partition(b"\n\n")
