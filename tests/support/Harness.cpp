@@ -5,6 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 
@@ -109,5 +112,15 @@ void PressKey(QWidget* window, int key, Qt::KeyboardModifiers modifiers)
 
 void Click(QWidget* window, const char* controlName)
 {
-    QTest::mouseClick(Control(window, controlName), Qt::LeftButton);
+    QWidget* control = Control(window, controlName);
+    // A choice answers a click on its mark or its label, not on the empty
+    // room its label leaves, where the middle of a short label may fall.
+    if (auto* choice = qobject_cast<QRadioButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(choice);
+        const QRect mark = choice->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, choice);
+        QTest::mouseClick(choice, Qt::LeftButton, {}, mark.center());
+        return;
+    }
+    QTest::mouseClick(control, Qt::LeftButton);
 }
