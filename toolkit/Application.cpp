@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 
 namespace toolkit {
 
@@ -21,7 +22,7 @@ TApplication::TApplication(std::string exeName)
     // from the running executable: the dynamic loader, where the launcher or
     // a medium without execute bits started us through one.
     QGuiApplication::setDesktopFileName(QFileInfo(QString::fromLocal8Bit(exeName_)).baseName());
-    InstallFontSubstitutions();
+    InstallFontSubstitutions(QLocale(QLocale::English));
 }
 
 TApplication::~TApplication()

@@ -1,6 +1,8 @@
 #include "toolkit/LayoutUnits.h"
 
 #include <QFont>
+#include <QLocale>
+#include <QStringList>
 #include <QWidget>
 
 #include <cmath>
@@ -20,10 +22,68 @@ void ApplyLayoutUnits(QWidget* form)
     }
 }
 
-void InstallFontSubstitutions()
+namespace {
+
+QStringList HanFaces(const QLocale& language)
 {
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    const QString japanese = QStringLiteral("Noto Sans CJK JP"), korean = QStringLiteral("Noto Sans CJK KR"),
+                  simplified = QStringLiteral("Noto Sans CJK SC"), traditional = QStringLiteral("Noto Sans CJK TC");
+    switch (language.language()) {
+    case QLocale::Japanese:
+        return {japanese, simplified, traditional, korean};
+    case QLocale::Korean:
+        return {korean, traditional, simplified, japanese};
+    case QLocale::Chinese:
+        if (language.script() == QLocale::TraditionalHanScript) return {traditional, simplified, japanese, korean};
+        return {simplified, traditional, japanese, korean};
+    default:
+        return {simplified, traditional, japanese, korean};
+    }
+}
+
+// The face that writes a script, where the folder carries one.
+QString FaceOf(QLocale::Script script)
+{
+    switch (script) {
+    case QLocale::ArabicScript:
+        return QStringLiteral("Noto Sans Arabic UI");
+    case QLocale::HebrewScript:
+        return QStringLiteral("Noto Sans Hebrew");
+    case QLocale::ThaiScript:
+        return QStringLiteral("Noto Sans Thai UI");
+    case QLocale::DevanagariScript:
+        return QStringLiteral("Noto Sans Devanagari UI");
+    case QLocale::GeorgianScript:
+        return QStringLiteral("Noto Sans Georgian");
+    case QLocale::ArmenianScript:
+        return QStringLiteral("Noto Sans Armenian");
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+void InstallFontSubstitutions(const QLocale& language)
+{
+    // The language's own script first: Qt tries the faces in this order for
+    // each letter Liberation Sans lacks, and asks each for the script's
+    // shaping rules on the way.
+    QStringList faces = {QStringLiteral("Liberation Sans")};
+    // Liberation Sans lacks some of these languages' letters (Vietnamese's
+    // stacked accents, Kazakh's ү): Noto Sans writes them whole, so that no
+    // word is drawn in two faces.
+    if (language.language() == QLocale::Vietnamese || language.language() == QLocale::Kazakh)
+        faces.prepend(QStringLiteral("Noto Sans"));
+    if (const QString own = FaceOf(language.script()); !own.isEmpty()) faces << own;
+    faces << HanFaces(language);
+    for (QLocale::Script script : {QLocale::ArabicScript, QLocale::HebrewScript, QLocale::ThaiScript,
+                                   QLocale::DevanagariScript, QLocale::GeorgianScript, QLocale::ArmenianScript})
+        if (!faces.contains(FaceOf(script))) faces << FaceOf(script);
+    faces << QStringLiteral("DejaVu Sans");
+    const QString stood = QStringLiteral("MS Sans Serif");
+    QFont::removeSubstitutions(stood);
+    QFont::insertSubstitutions(stood, faces);
 }
 
 }  // namespace toolkit

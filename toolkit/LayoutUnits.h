@@ -3,6 +3,7 @@
 // LayoutUnits: pixel layout at 96 pixels per inch, and stand-in font faces
 // for the ones the forms name.
 
+class QLocale;
 class QWidget;
 
 namespace toolkit {
@@ -13,7 +14,10 @@ namespace toolkit {
 // screen's logical DPI; Qt's device-pixel scaling serves denser screens.
 void ApplyLayoutUnits(QWidget* form);
 
-// Faces the forms name that Linux does not ship, mapped to look-alikes.
-void InstallFontSubstitutions();
+// Faces the forms name that Linux does not ship, mapped to look-alikes,
+// then to the faces that write the other scripts the folder carries fonts
+// for. Han characters take the language's own forms (Japanese, Korean,
+// Simplified or Traditional Chinese) first.
+void InstallFontSubstitutions(const QLocale& language);
 
 }  // namespace toolkit
