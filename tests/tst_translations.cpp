@@ -1,9 +1,11 @@
 // The translations, languages against texts: each catalogue complete
-// against the texts the code gives to translate, its access keys unique
-// where they are shown together, each text within its control on the pages
-// as the wizard lays them out; and the English texts exactly as they are
+// against the texts the code gives to translate, its letters written by the
+// fonts the folder carries, its access keys unique where they are shown
+// together, each text within its control on the pages as the wizard lays
+// them out with those fonts; and the English texts exactly as they are
 // where settings.dat chooses no translation.
 
+#include "setupcheck/FontCoverage.h"
 #include "tests/support/Pages.h"
 #include "tests/support/WizardRun.h"
 #include "toolkit/MessageBoxes.h"
@@ -13,16 +15,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -131,6 +136,74 @@ QStringList MenuOf(QWidget* page)
     return items;
 }
 
+const QStringList& FolderFonts()
+{
+    static const QStringList files = QStringLiteral(FOLDER_FONTS).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    return files;
+}
+
+// Where each control the form places stands in its container, by name; a
+// scroll area's own parts are its to place.
+QMap<QString, QRect> Placements(QWidget* page)
+{
+    QMap<QString, QRect> placed;
+    const std::function<void(QWidget*)> walk = [&](QWidget* container) {
+        for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow() || child->objectName().isEmpty()) continue;
+            placed[child->objectName()] = child->geometry();
+            placed[child->objectName() + QLatin1String(" in")] = QRect(QPoint(), container->size());
+            if (!qobject_cast<QAbstractScrollArea*>(child)) walk(child);
+        }
+    };
+    walk(page);
+    return placed;
+}
+
+// Each page's placements and the text boxes' scroll bars and alignment, in
+// one walk through the wizard in that language.
+struct PageLayouts {
+    QMap<QString, QMap<QString, QRect>> placements;
+    QMap<QString, bool> scrollBarOnTheLeft;
+    QMap<QString, bool> textAlignedRight;
+};
+
+PageLayouts LayoutsOf(const QString& language)
+{
+    PageLayouts layouts;
+    WizardRun wizard;
+    wizard.folder.write(QStringLiteral("settings.dat"), "[Info]\r\nLanguage=" + language.toUtf8() + "\r\n");
+    const auto look = [&](QWidget* page) {
+        layouts.placements[page->objectName()] = Placements(page);
+        if (auto* text = page->findChild<QPlainTextEdit*>(QLatin1String(kTextBox))) {
+            QScrollBar* bar = text->verticalScrollBar();
+            layouts.scrollBarOnTheLeft[page->objectName()]
+                = bar->mapTo(text, bar->rect().center()).x() < text->viewport()->geometry().center().x();
+            const Qt::Alignment alignment = text->document()->defaultTextOption().alignment();
+            layouts.textAlignedRight[page->objectName()]
+                = QStyle::visualAlignment(text->layoutDirection(), alignment) & Qt::AlignRight;
+        }
+    };
+    User user;
+    user.on(kInfo, [&](QWidget* page) {
+        look(page);
+        Click(page, kContinue);
+    });
+    user.on(kType, [&](QWidget* page) {
+        look(page);
+        Click(page, kStation);
+        Click(page, kContinue);
+    });
+    user.on(
+        kProgress,
+        [&](QWidget* page) {
+            look(page);
+            page->close();
+        },
+        ExitEnabled);
+    wizard.run();
+    return layouts;
+}
+
 QStringList ButtonTexts(QWidget* page)
 {
     QStringList texts;
@@ -143,6 +216,11 @@ QStringList ButtonTexts(QWidget* page)
 class TestTranslations : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        for (const QString& file : FolderFonts())
+            QVERIFY2(QFontDatabase::addApplicationFont(file) >= 0, qPrintable(file));
+    }
     void cleanup()
     {
         SpeakTranslation({});
@@ -155,16 +233,22 @@ private slots:
     void pages();
     void boxes_data();
     void boxes();
+    void mirroredInRightToLeftLanguages_data();
+    void mirroredInRightToLeftLanguages();
     void englishWhereNoTranslationIsChosen_data();
     void englishWhereNoTranslationIsChosen();
 };
 
 void TestTranslations::everyLanguageIsBuiltIn()
 {
-    // The languages the shipped font writes: the EU's official ones,
-    // Norwegian Bokmål, Turkish, Russian and Ukrainian.
-    const QStringList required = {"bg", "cs", "da", "de", "el", "es", "et", "fi", "fr", "ga", "hr", "hu", "it", "lt",
-                                  "lv", "mt", "nl", "pl", "pt", "ro", "sk", "sl", "sv", "nb", "tr", "ru", "uk"};
+    // The EU's official languages, Norwegian Bokmål, Turkish, Russian and
+    // Ukrainian; those of Asia and the Middle East, right to left too; and
+    // Europe's others, Serbian in both its alphabets.
+    const QStringList required
+        = {"bg", "cs", "da", "de", "el",      "es",      "et", "fi", "fr", "ga", "hr", "hu", "it",
+           "lt", "lv", "mt", "nl", "pl",      "pt",      "ro", "sk", "sl", "sv", "nb", "tr", "ru",
+           "uk", "ar", "he", "fa", "zh_Hans", "zh_Hant", "ja", "ko", "th", "vi", "hi", "id", "ms",
+           "ca", "eu", "gl", "is", "sr_Cyrl", "sr_Latn", "mk", "sq", "bs", "be", "kk", "ka", "hy"};
     const QStringList built = TranslatedLanguages();
     for (const QString& language : required) QVERIFY2(built.contains(language), qPrintable(language));
     QStringList inTheTree = QDir(QStringLiteral(TRANSLATIONS_DIR)).entryList({QStringLiteral("setup_*.ts")});
@@ -186,6 +270,9 @@ void TestTranslations::catalogue()
     const QList<Message> messages = ReadCatalogue(QStringLiteral(TRANSLATIONS_DIR "/setup_%1.ts").arg(language));
     QTranslator built;
     QVERIFY(built.load(QStringLiteral(":/translations/setup_%1.qm").arg(language)));
+    std::vector<std::string> files;
+    for (const QString& file : FolderFonts()) files.push_back(file.toStdString());
+    const setupcheck::FontCoverage fonts(files);
     QMap<QString, QSet<QString>> keysByGroup;
     for (const Message& text : texts) {
         const QString where = text.context + QLatin1String(": \"") + text.source + QLatin1Char('"');
@@ -203,6 +290,10 @@ void TestTranslations::catalogue()
         QVERIFY2(translation == translation.trimmed() || text.source.endsWith(QLatin1Char(' ')),
                  qPrintable(where + ": spaces around it"));
         QCOMPARE(built.translate(qPrintable(text.context), qPrintable(text.source)), translation);
+        QString unwritten;
+        for (char32_t letter : translation.toUcs4())
+            if (!QChar::isSpace(letter) && !fonts.Draws(letter)) unwritten += QString::fromUcs4(&letter, 1);
+        QVERIFY2(unwritten.isEmpty(), qPrintable(where + ": no font of the folder writes " + unwritten));
         // Shown together: the buttons of a page or a box, the items of a menu.
         if (const QString key = AccessKey(translation); !key.isEmpty()) {
             QSet<QString>& keys = keysByGroup[text.context];
@@ -323,6 +414,52 @@ void TestTranslations::boxes()
                      ? QStringList({translated("MessageBoxes", "&Yes"), translated("MessageBoxes", "&No")})
                      : QStringList{translated("MessageBoxes", "OK")});
     }
+}
+
+void TestTranslations::mirroredInRightToLeftLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("rightToLeft");
+    for (const QString& language : TranslatedLanguages())
+        QTest::newRow(qPrintable(language)) << language << (QLocale(language).textDirection() == Qt::RightToLeft);
+}
+
+void TestTranslations::mirroredInRightToLeftLanguages()
+{
+    // Every control of every page where English has it, or in its mirror
+    // image; Continue after Exit in reading order either way; the text
+    // box's scroll bar and the log's lines on the side reading starts from.
+    QFETCH(QString, language);
+    QFETCH(bool, rightToLeft);
+    static const PageLayouts english = LayoutsOf({});
+    const PageLayouts translated = LayoutsOf(language);
+    QStringList pages = kPages;
+    pages.sort();
+    QCOMPARE(translated.placements.keys(), pages);
+    for (const QString& page : kPages) {
+        const QMap<QString, QRect>& ours = translated.placements[page];
+        const QMap<QString, QRect>& theirs = english.placements[page];
+        QCOMPARE(ours.keys(), theirs.keys());
+        for (auto control = theirs.begin(); control != theirs.end(); ++control) {
+            if (control.key().endsWith(QLatin1String(" in"))) continue;
+            const QRect& was = control.value();
+            const int width = theirs[control.key() + QLatin1String(" in")].width();
+            const QRect expected
+                = rightToLeft ? QRect(width - was.x() - was.width(), was.y(), was.width(), was.height()) : was;
+            QVERIFY2(ours[control.key()] == expected,
+                     qPrintable(QStringLiteral("%1 %2 at %3,%4, not %5,%6")
+                                    .arg(page, control.key())
+                                    .arg(ours[control.key()].x())
+                                    .arg(ours[control.key()].y())
+                                    .arg(expected.x())
+                                    .arg(expected.y())));
+        }
+        if (ours.contains(QLatin1String(kContinue)) && ours.contains(QLatin1String(kExit)))
+            QCOMPARE(ours[QLatin1String(kContinue)].x() > ours[QLatin1String(kExit)].x(), rightToLeft);
+        if (translated.scrollBarOnTheLeft.contains(page))
+            QCOMPARE(translated.scrollBarOnTheLeft.value(page), rightToLeft);
+    }
+    QCOMPARE(translated.textAlignedRight.value(kProgress), rightToLeft);
 }
 
 void TestTranslations::englishWhereNoTranslationIsChosen_data()

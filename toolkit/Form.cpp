@@ -3,6 +3,7 @@
 #include "toolkit/FocusWithoutManager.h"
 #include "toolkit/LayoutUnits.h"
 #include "toolkit/MessageBoxes.h"
+#include "toolkit/RightToLeft.h"
 #include "toolkit/ScreenCentre.h"
 #include "toolkit/WaylandActivation.h"
 #include "toolkit/WaylandFrames.h"
@@ -44,6 +45,7 @@ TForm::TForm(QWidget* parent) : QDialog(parent)
 void TForm::RunCreation()
 {
     ApplyLayoutUnits(this);
+    MirrorWhereRightToLeft(this);
     for (QRadioButton* choice : findChildren<QRadioButton*>()) choice->installEventFilter(this);
     setWindowTitle(objectName());
     try {

@@ -17,4 +17,12 @@ void ShowInItsOwnDirection(QPlainTextEdit* textBox, const QString& text)
     textBox->document()->setDefaultTextOption(option);
 }
 
+void AlignLogByWindowDirection(QPlainTextEdit* log)
+{
+    QTextOption option = log->document()->defaultTextOption();
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    option.setAlignment((log->isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+    log->document()->setDefaultTextOption(option);
+}
+
 }  // namespace toolkit

@@ -15,4 +15,9 @@ namespace toolkit {
 // Before the text goes in: the text box then lays it out once.
 void ShowInItsOwnDirection(QPlainTextEdit* textBox, const QString& text);
 
+// A log's lines aligned as the window is (a plain text box aligns all its
+// paragraphs alike), each ordering its letters by its own first one: the
+// wizard's lines and the data files' names, whichever script each is in.
+void AlignLogByWindowDirection(QPlainTextEdit* log);
+
 }  // namespace toolkit

@@ -4,8 +4,10 @@
 
 #include "toolkit/Application.h"
 #include "toolkit/MessageBoxes.h"
+#include "toolkit/TextDirection.h"
 #include "wizard/SetupState.h"
 
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -18,6 +20,7 @@ constexpr size_t kLogChunkBytes = 256 * 1024;
 TFileCopyForm::TFileCopyForm() : ui(std::make_unique<Ui::TFileCopyForm>())
 {
     ui->setupUi(this);
+    toolkit::AlignLogByWindowDirection(ui->Memo1);
     connect(ui->Button2, &QPushButton::clicked, this, &TFileCopyForm::Button2Click);
 }
 
@@ -35,8 +38,12 @@ QString TFileCopyForm::CompletionMessage()
 
 setupfiles::LogPhrases TFileCopyForm::LogPhrases()
 {
-    return {tr("Install script: ").toStdString(), tr("Copying files...").toStdString(),
-            tr("Updating Registry...").toStdString(), tr("Updating Start Menu...").toStdString()};
+    // In a right-to-left language the script's path is isolated, so that its
+    // slashes stay with it; the isolate ends with the line.
+    QString header = tr("Install script: ");
+    if (QGuiApplication::isRightToLeft()) header += QChar(0x2068);  // FIRST STRONG ISOLATE
+    return {header.toStdString(), tr("Copying files...").toStdString(), tr("Updating Registry...").toStdString(),
+            tr("Updating Start Menu...").toStdString()};
 }
 
 void TFileCopyForm::Button2Click()

@@ -1,7 +1,10 @@
 #include "wizard/WizardLanguage.h"
 
+#include "toolkit/LayoutUnits.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTranslator>
 
@@ -99,9 +102,15 @@ void SpeakTranslation(const QString& language)
     std::unique_ptr<QTranslator>& installed = Installed();
     if (installed) QCoreApplication::removeTranslator(installed.get());
     installed.reset();
+    // The windows' direction is the language's, not the session's: an
+    // Arabic wizard is mirrored on an English desktop and not the other way.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    toolkit::InstallFontSubstitutions(QLocale(QLocale::English));
     if (language.isEmpty()) return;
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(kPrefix + language + kSuffix, kCatalogues)) return;
     QCoreApplication::installTranslator(translator.get());
     installed = std::move(translator);
+    QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
+    toolkit::InstallFontSubstitutions(QLocale(language));
 }

@@ -26,5 +26,5 @@ QString ChosenTranslation(const setupfiles::LanguageSetting& setting);
 QStringList NearestTranslations(const QString& language);
 
 // From now on the program speaks that translation (empty: English). The
-// windows made afterwards show it.
+// windows made afterwards show it, laid out in its direction.
 void SpeakTranslation(const QString& language);
