@@ -7,6 +7,8 @@ import os
 import xml.etree.ElementTree as ElementTree
 from dataclasses import dataclass
 
+# The catalogues of languages written right to left.
+RIGHT_TO_LEFT = {"ar", "he", "fa"}
 TRANSLATIONS = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "translations")
 
 
@@ -36,6 +38,8 @@ class Texts:
     copying: str = "Copying files..."
     registry: str = "Updating Registry..."
     start_menu: str = "Updating Start Menu..."
+    # Right to left, the log isolates the script's path (FIRST STRONG ISOLATE).
+    path_isolate: str = ""
 
     @classmethod
     def of(cls, language=None):
@@ -71,12 +75,13 @@ class Texts:
                    script_header=text("TFileCopyForm", "Install script: "),
                    copying=text("TFileCopyForm", "Copying files..."),
                    registry=text("TFileCopyForm", "Updating Registry..."),
-                   start_menu=text("TFileCopyForm", "Updating Start Menu..."))
+                   start_menu=text("TFileCopyForm", "Updating Start Menu..."),
+                   path_isolate="\u2068" if language in RIGHT_TO_LEFT else "")
 
     def log_lines(self, folder, entries):
         """The progress page's log for a script in folder and the lines its
         walk gives."""
-        return "\n".join([f"{self.script_header}{folder}/install.dat", self.copying, *entries, self.registry,
+        return "\n".join([f"{self.script_header}{self.path_isolate}{folder}/install.dat", self.copying, *entries, self.registry,
                           self.start_menu])
 
 

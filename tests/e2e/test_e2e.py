@@ -29,6 +29,7 @@ from harness import debian_root, registry
 from harness.waiting import No, Timeout, wait_until
 from harness.walks import (ADMIN, STATION, choose, information_page, message_box, progress_page, station_run,
                            type_page)
+from harness.texts import RIGHT_TO_LEFT
 from harness.wizard import wizard_on_desktop
 from tests.package import library_pack
 from tests.package.packaging_lists import from_the_machine, loaded_by_drivers, processor_of, processors
@@ -518,16 +519,17 @@ def runtimes_as_expected(mapped, folder, ours):
     assert not twice, f"two copies of one library: {twice}"
 
 
-# Where no system Qt and no system copy of the pages' fonts can be reached,
+# Where no system Qt and no system font can be reached,
 # on a medium that cannot be written: hides them in a mount namespace of the
 # program's own, makes its folder read-only, and starts it through a link.
 HIDE_SYSTEM = r"""
 set -e
 folder=$1; shift
 for lib in /usr/lib/*/libQt6*.so.*; do [ -L "$lib" ] || mount --bind /dev/null "$lib"; done
-for dir in /usr/lib/*/qt6 /usr/share/fonts/truetype/liberation /usr/share/fonts/truetype/dejavu; do
+for dir in /usr/lib/*/qt6; do
   [ -d "$dir" ] && mount -t tmpfs none "$dir"
 done
+mount -t tmpfs none /usr/share/fonts
 mount --bind "$folder" "$folder" && mount -o remount,ro,bind "$folder"
 """
 HIDDEN_SYSTEM = HIDE_SYSTEM + r"""
@@ -1229,6 +1231,55 @@ def on_release(release, display):
 for _release in RELEASES:
     for _display in DISPLAY_NEEDS:
         globals()[f"case_shipped_on_{_release}_{_display}"] = on_release(_release, _display)
+
+
+# Products in scripts a machine may have no font for: the face the folder
+# carries for each, which the run must draw with.
+SCRIPT_FONTS = {"ja": "NotoSansCJKjp-Regular.otf", "ar": "NotoSansArabicUI-Regular.ttf",
+                "he": "NotoSansHebrew-Regular.ttf"}
+
+
+def shipped_station_run_in(language, desktop, program, data):
+    """The station run in a language of another script, from the unpacked
+    archive where no system font can be reached: every text of the wizard's
+    own, as a screen reader reads it, drawn with the face the folder carries
+    for the script; right to left, Continue stands left of Exit and the
+    choices' marks right of their labels."""
+    files = {**FILES, "settings.dat": f"[Info]\r\nWindowTitle={TITLE}\r\nLanguage={language}\r\n".encode()}
+    launcher = ["/bin/sh", "-c", THROUGH_A_LINK, "sh", "{folder}", "{cwd}", HIDDEN_SYSTEM]
+    with wizard_on_desktop(desktop, program, data, files=files, shipped=True, language=language,
+                           launcher=launcher) as s:
+        texts = s.texts
+        rtl = language in RIGHT_TO_LEFT
+
+        def at(step, window):
+            page_shows(s, f"the {step} window", "Setup" if step == "completion" else TITLE)
+            if step == "installation type":
+                continue_, exit_ = (s.tree.extents(s.tree.control(window, name, "push button"))
+                                    for name in (texts.continue_, texts.exit))
+                assert (continue_[0] < exit_[0]) != rtl, f"Continue at {continue_}, Exit at {exit_}"
+            if step == "progress":
+                assert s.tree.text(s.tree.control(window, texts.log)) == texts.log_lines(s.folder.path,
+                                                                                         STATION_ENTRIES)
+                mapped = as_folder_files(s.run.mapped_files(), s.folder.path)
+                font = os.path.join(s.folder.path, "fonts", SCRIPT_FONTS[language])
+                assert font in mapped, f"not drawn with {font}: {[p for p in mapped if 'font' in p.lower()]}"
+                machine = [path for path in mapped if path.startswith("/usr/share/fonts/")]
+                assert not machine, f"the machine's fonts: {machine}"
+        station_run(s, TITLE, at=at)
+
+
+def in_script(language, display):
+    @needs(*DISPLAY_NEEDS[display], once=True)
+    def case(desktop, program, data):
+        shipped_station_run_in(language, desktop, program, data)
+    case.__doc__ = shipped_station_run_in.__doc__
+    return case
+
+
+for _language, _name in (("ja", "japanese"), ("ar", "arabic"), ("he", "hebrew")):
+    for _display in ("x11", "gnome"):
+        globals()[f"case_shipped_station_run_in_{_name}_{_display}"] = in_script(_language, _display)
 
 
 CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
