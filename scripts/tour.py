@@ -3,9 +3,10 @@
 window manager and a taskbar, as a user would, and saves a picture of each
 step. --desktop walks it on another desktop of harness/desktops.txt
 (gnome_shell makes the README's picture of GNOME); the taskbar's picture is
-taken where the desktop minimizes.
+taken where the desktop minimizes. --language walks it in a translation
+(its settings.dat's Language= set to it).
 
-usage (from the top of the tree): python3 -m scripts.tour [--desktop NAME] PROGRAM DATA_FOLDER OUTPUT_FOLDER
+usage (from the top of the tree): python3 -m scripts.tour [--desktop NAME] [--language TAG] PROGRAM DATA_FOLDER OUTPUT_FOLDER
 """
 
 import argparse
@@ -24,6 +25,7 @@ PICTURES = {"information": "1-information", "installation type": "2-installation
 def main():
     parser = argparse.ArgumentParser(usage=__doc__.strip().splitlines()[-1].split(": ", 1)[1])
     parser.add_argument("--desktop", default="openbox")
+    parser.add_argument("--language")
     parser.add_argument("program")
     parser.add_argument("data")
     parser.add_argument("out")
@@ -33,8 +35,13 @@ def main():
     # The pages are found by what they hold: their caption is whatever the
     # data files' title is. The panel: on X11, a taskbar to picture.
     panel = {"panel": True} if args.desktop == "openbox" else {}
+    files = {}
+    if args.language:
+        with open(os.path.join(data, "settings.dat"), "rb") as settings:
+            lines = [line for line in settings.read().splitlines() if not line.lower().startswith(b"language=")]
+        files["settings.dat"] = b"\r\n".join(lines + [b"Language=" + args.language.encode(), b""])
     with wizard_on_desktop(args.desktop, program, data, shipped=True, evidence=os.path.join(out, "evidence"),
-                           **panel) as wizard:
+                           language=args.language, files=files, **panel) as wizard:
         station_run(wizard, at=lambda step, window: pictures(wizard, out, step, window))
     print("The wizard ended with exit code 0.")
     return 0
@@ -54,7 +61,7 @@ def pictures(wizard, out, step, window):
         wait_until("the wizard to be minimised", lambda: desktop.window(background.caption).minimized)
         shot(wizard, out, "5-taskbar")
         desktop.activate(background)
-        wizard.wait_window(caption, "the information page again", has="Information")
+        wizard.wait_window(caption, "the information page again", has=wizard.texts.information)
 
 
 def shot(wizard, out, name):
