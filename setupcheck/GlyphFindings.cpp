@@ -71,7 +71,8 @@ void WarnUndrawnCharacters(const std::vector<ShownText>& texts, const DrawnChara
     findings.Add(firstLine, Severity::Warning,
                  std::to_string(inOrder.size()) + (inOrder.size() == 1 ? " character is" : " characters are")
                      + " in no font the wizard carries: " + named
-                     + "; on a machine without a font for them, each shows as an empty box");
+                     + "; on a machine without a font for them, each shows as an empty box "
+                       "(setupcheck --add-fonts copies them from this machine's fonts)");
 }
 
 }  // namespace setupcheck

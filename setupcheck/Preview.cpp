@@ -9,12 +9,18 @@
 #include "wizard/SetupState.h"
 #include "wizard/StationAdminSelection.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QGlyphRun>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <memory>
 #include <string>
@@ -46,6 +52,43 @@ QImage Framed(QWidget* window)
     return image;
 }
 
+// How many of a text's glyphs are the font's missing glyph (glyph 0, drawn as
+// an empty box), laid out as Qt lays it out in that font, fallbacks and all.
+int EmptyBoxes(const QString& text, const QFont& font)
+{
+    int boxes = 0;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {}
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (quint32 glyph : run.glyphIndexes()) boxes += glyph == 0;
+    return boxes;
+}
+
+// The window's texts that draw empty boxes: "the log draws 3 empty boxes".
+QStringList EmptyBoxesIn(QWidget* window, const QFont& captionFont)
+{
+    QStringList found;
+    const auto count = [&](const QString& what, const QString& text, const QFont& font) {
+        if (const int boxes = EmptyBoxes(text, font))
+            found << QStringLiteral("%1 draws %2 empty box%3").arg(what).arg(boxes).arg(boxes == 1 ? "" : "es");
+    };
+    count(QStringLiteral("the caption"), window->windowTitle(), captionFont);
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        count(QStringLiteral("\"%1\"").arg(button->text()), QString(button->text()).remove(QLatin1Char('&')),
+              button->font());
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        count(QStringLiteral("its text"), label->text(), label->font());
+    for (const QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>()) {
+        int boxes = 0;
+        for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next())
+            boxes += EmptyBoxes(block.text(), edit->font());
+        if (boxes) found << QStringLiteral("the text box draws %1 empty box%2").arg(boxes).arg(boxes == 1 ? "" : "es");
+    }
+    return found;
+}
+
 // The program the preview runs as: the folder's own, found as autorun.sh
 // finds it, so that the completion message has the wizard's caption; where
 // none can be told, the name it ships under, and notice says so.
@@ -71,7 +114,8 @@ std::string ProgramOf(const std::string& folder, std::string& notice)
 
 }  // namespace
 
-QStringList WritePreview(const std::string& folder, const QString& outputPath, QString& error, std::string& notice)
+QStringList WritePreview(const std::string& folder, const QString& outputPath, QString& error, std::string& notice,
+                         QStringList* emptyBoxes)
 {
     // A relative path is the current directory's, which the drawing changes.
     const QString outputDir = QDir(outputPath).absolutePath();
@@ -109,6 +153,12 @@ QStringList WritePreview(const std::string& folder, const QString& outputPath, Q
                                                              {completed.get(), "4-completed.png"}};
         for (const auto& [window, name] : pictures) {
             const QString path = QDir(outputDir).absoluteFilePath(QLatin1String(name));
+            if (emptyBoxes) {
+                QFont caption = window->font();
+                caption.setBold(true);
+                for (const QString& where : EmptyBoxesIn(window, caption))
+                    *emptyBoxes << QLatin1String(name) + QLatin1String(": ") + where;
+            }
             if (!Framed(window).save(path)) {
                 error = QStringLiteral("cannot write ") + path;
                 written.clear();

@@ -18,8 +18,11 @@ namespace setupcheck {
 // message is captioned with the title of the folder's program
 // (setupfiles/ProgramFile); where the folder holds none or more than one, it
 // is captioned as the program's shipped name would have it, and notice is
-// the one line that says so. Needs a QApplication. Returns the files
-// written; on failure, empty, with error set.
-QStringList WritePreview(const std::string& folder, const QString& outputDir, QString& error, std::string& notice);
+// the one line that says so. emptyBoxes, where given, gets a line for each
+// text a picture shows with empty boxes (glyphs no font has), as
+// "3-progress.png: the text box draws 2 empty boxes". Needs a QApplication.
+// Returns the files written; on failure, empty, with error set.
+QStringList WritePreview(const std::string& folder, const QString& outputDir, QString& error, std::string& notice,
+                         QStringList* emptyBoxes = nullptr);
 
 }  // namespace setupcheck

@@ -3,12 +3,14 @@
 
 #include "setupcheck/CheckFolder.h"
 #include "setupcheck/FontCoverage.h"
+#include "setupcheck/FontPreparation.h"
 #include "setupcheck/InstallLog.h"
 #include "setupcheck/Preview.h"
 #include "setupcheck/ProcessorNames.h"
 #include "setupcheck/WizardTranslations.h"
 #include "setupfiles/InstallSequence.h"
 #include "setupfiles/SettingsFile.h"
+#include "setupfiles/TextEncoding.h"
 #include "toolkit/ExecutablePath.h"
 #include "toolkit/PackedLibraries.h"
 #include "toolkit/ShippedFiles.h"
@@ -16,11 +18,13 @@
 #include "wizard/WizardLanguage.h"
 
 #include <QApplication>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <dirent.h>
+#include <set>
 #include <stdlib.h>
 #include <string>
 #include <vector>
@@ -30,6 +34,7 @@ namespace {
 constexpr const char* kUsage = R"(usage: setupcheck [FOLDER]
        setupcheck --log station|administration [FOLDER]
        setupcheck --preview DIR [FOLDER]
+       setupcheck --add-fonts [FOLDER]
 
 Reads the wizard's data files in FOLDER (default: the current directory),
 settings.dat, install.dat and text.dat, exactly as the wizard does.
@@ -41,7 +46,16 @@ settings.dat, install.dat and text.dat, exactly as the wizard does.
                 line by line, its header with the folder's absolute path
   --preview DIR draws the information page, the installation type page, the
                 progress page with its full log, and the completion message
-                as PNG files in DIR (no display needed)
+                as PNG files in DIR (no display needed), with the folder's fonts
+                alone, as a machine without fonts of its own shows them
+  --add-fonts   writes: the characters of the data files that no font of the
+                folder writes, taken from this machine's fonts into the
+                folder's fonts/ (beside setupcheck), each font cut down to
+                them, with its licence; only fonts under the SIL Open Font
+                License, whose terms allow it (others are named and left
+                alone); its earlier fonts are replaced. Needs HarfBuzz's
+                subsetter on this machine (libharfbuzz-subset0 on Debian and
+                Ubuntu). Exit status 1 when characters stay without a font
   --help        prints this help
   --version     prints the version
 
@@ -104,6 +118,52 @@ int Check(const std::string& folder, const std::string& programDirectory)
     return attention ? 1 : 0;
 }
 
+// --add-fonts: what the plain check would warn of, mended from this
+// machine's fonts.
+int AddFonts(const std::string& folder, const std::string& programDirectory)
+{
+    const std::string fontsFolder = programDirectory + "fonts";
+    if (DIR* dir = ::opendir(fontsFolder.c_str()))
+        ::closedir(dir);
+    else {
+        std::fprintf(stderr,
+                     "setupcheck: no fonts/ beside setupcheck (%s): --add-fonts prepares a shipped folder; run "
+                     "its own setupcheck\n",
+                     fontsFolder.c_str());
+        return 2;
+    }
+    std::vector<std::string> fonts;
+    for (const std::string& file : setupcheck::FontFilesIn(fontsFolder))
+        if (!setupcheck::IsPreparedFont(file)) fonts.push_back(file);
+    const setupcheck::FontCoverage coverage(fonts);
+    std::set<char32_t> undrawn;
+    const setupcheck::DrawnCharacters drawn = [&](char32_t c) {
+        if (coverage.Draws(c)) return true;
+        undrawn.insert(c);
+        return false;
+    };
+    setupcheck::CheckFolder(folder, setupcheck::WizardTranslations(), drawn);
+    const setupcheck::FontPreparationReport report = setupcheck::PrepareFonts(undrawn, fontsFolder);
+    for (const std::string& line : report.lines) std::printf("setupcheck: %s\n", line.c_str());
+    if (report.failed) return 2;
+    if (!report.stillUndrawn.empty()) {
+        std::string named;
+        for (char32_t c : report.stillUndrawn) {
+            if (named.size() > 60) {
+                named += " ...";
+                break;
+            }
+            setupfiles::AppendUtf8(named, c);
+        }
+        std::printf("setupcheck: %zu characters of the data files are still in no font of the folder: %s\n",
+                    report.stillUndrawn.size(), named.c_str());
+        return 1;
+    }
+    std::printf("setupcheck: the folder's fonts write every character of the data files (%zu were missing)\n",
+                undrawn.size());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -123,10 +183,15 @@ int main(int argc, char* argv[])
             return 0;
         }
         if (arg == "--log" || arg == "--preview") {
-            if (!mode.empty()) return UsageError("--log and --preview go alone");
+            if (!mode.empty()) return UsageError("--log, --preview and --add-fonts go alone");
             if (i + 1 >= args.size()) return UsageError(arg + " needs a value");
             mode = arg;
             (arg == "--log" ? choice : previewDir) = args[++i];
+            continue;
+        }
+        if (arg == "--add-fonts") {
+            if (!mode.empty()) return UsageError("--log, --preview and --add-fonts go alone");
+            mode = arg;
             continue;
         }
         if (arg.size() > 1 && arg[0] == '-') return UsageError("unknown option '" + arg + "'");
@@ -146,6 +211,7 @@ int main(int argc, char* argv[])
     // pictures are in the language the folder chooses.
     int qtArgc = 1;
     if (mode.empty()) return Check(folder, toolkit::DirectoryOf(program));
+    if (mode == "--add-fonts") return AddFonts(absolute, toolkit::DirectoryOf(program));
     if (mode == "--log") {
         const QCoreApplication application(qtArgc, argv);
         SpeakTheFoldersLanguage(absolute);
@@ -162,14 +228,29 @@ int main(int argc, char* argv[])
     });
     // The shipped folder's plugins, beside the launcher that started us.
     toolkit::UseShippedPlugins(toolkit::DirectoryOf(program));
+    // The pictures show what a machine without fonts of its own shows: the
+    // shipped folder's fonts alone, none of this machine's.
+    const std::string fontsFolder = toolkit::DirectoryOf(program) + "fonts";
+    const bool shippedFonts = !setupcheck::FontFilesIn(fontsFolder).empty();
+    QTemporaryFile noFonts;
+    if (shippedFonts && noFonts.open()) {
+        noFonts.write("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+        noFonts.flush();
+        qputenv("FONTCONFIG_FILE", noFonts.fileName().toLocal8Bit());
+    }
     // Drawn offscreen: no display's libraries from the launcher's pack.
     toolkit::ReleasePackedLibraries();
     QApplication application(qtArgc, argv);
+    if (shippedFonts) toolkit::UseShippedFonts(toolkit::DirectoryOf(program));
     QString previewError;
     std::string notice;
+    QStringList emptyBoxes;
     const QStringList written
-        = setupcheck::WritePreview(absolute, QString::fromStdString(previewDir), previewError, notice);
+        = setupcheck::WritePreview(absolute, QString::fromStdString(previewDir), previewError, notice, &emptyBoxes);
     if (!notice.empty()) std::fprintf(stderr, "setupcheck: %s\n", notice.c_str());
+    for (const QString& where : emptyBoxes)
+        std::fprintf(stderr, "setupcheck: %s (no font of the folder writes them: setupcheck --add-fonts)\n",
+                     qPrintable(where));
     if (written.isEmpty()) {
         std::fprintf(stderr, "setupcheck: %s\n", qPrintable(previewError));
         return 1;

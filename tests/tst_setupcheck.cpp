@@ -117,6 +117,7 @@ private slots:
     void programsAsAutorunFindsThem();
     void commandLine_data();
     void commandLine();
+    void fontsAddedFromThisMachine();
 };
 
 void TestSetupCheck::findings_data()
@@ -512,6 +513,60 @@ void TestSetupCheck::commandLine()
     QCOMPARE(check.exitCode, status);
     const QString text = QString::fromUtf8(status == 2 ? check.err : check.out);
     QVERIFY2(text.contains(output), qPrintable(text));
+}
+
+void TestSetupCheck::fontsAddedFromThisMachine()
+{
+    // A shipped folder (setupcheck with its fonts/ beside it) whose text.dat
+    // is Japanese beyond the translation's letters, and holds one character
+    // no font anywhere has. The plain check names what no font of the
+    // folder writes and the option that mends it; --add-fonts takes them
+    // from this machine's Noto CJK, which rewrites the folder's own face of
+    // that family, with the licence beside it; then the check is quiet about
+    // them, the preview draws no empty box, and a second run has nothing to do.
+    QTemporaryDir shipped;
+    const QString fonts = shipped.filePath("fonts");
+    QVERIFY(QDir().mkpath(fonts));
+    QVERIFY(QFile::copy(SetupCheck(), shipped.filePath("setupcheck")));
+    QFile::setPermissions(shipped.filePath("setupcheck"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(QFile::copy(SHIPPED_FONT, fonts + "/LiberationSans-Regular.ttf"));
+    QVERIFY(QFile::copy(JAPANESE_FONT, fonts + "/NotoSansCJKjp-Regular.otf"));
+    const QByteArray text = QStringLiteral("ようこそ。\nウィザードへ\n\U0010FFFD").toUtf8();
+    Fill(shipped.path(), {{"settings.dat", kGoodSettings + "Language=ja\r\n"}, {"text.dat", text}});
+    const auto run = [&](const QStringList& args) {
+        const ChildProcess::Result result = ChildProcess{shipped.filePath("setupcheck"), args}.Run();
+        return std::make_pair(result.exitCode, QString::fromUtf8(result.out + result.err));
+    };
+
+    auto [status, output] = run({shipped.path()});
+    QCOMPARE(status, 1);
+    QVERIFY2(output.contains("text.dat:1: warning: 8 characters are in no font the wizard carries: う (U+3046)")
+                 && output.contains("setupcheck --add-fonts"),
+             qPrintable(output));
+    std::tie(status, output) = run({"--preview", shipped.filePath("before"), shipped.path()});
+    QVERIFY2(status == 0 && output.contains("1-information.png: the text box draws 8 empty boxes"), qPrintable(output));
+
+    std::tie(status, output) = run({"--add-fonts", shipped.path()});
+    QCOMPARE(status, 1);  // U+10FFFD stays: no font has it
+    QVERIFY2(output.contains("rewrote " + fonts + "/NotoSansCJKjp-Regular.otf")
+                 && output.contains("7 characters of the data files added")
+                 && output.contains("1 characters of the data files are still in no font of the folder"),
+             qPrintable(output));
+    QFile licence(fonts + "/NotoSansCJKJP-DataFiles-LICENSE.txt");
+    QVERIFY(licence.open(QIODevice::ReadOnly));
+    const QByteArray licenceText = licence.readAll();
+    QVERIFY(licenceText.contains("SIL Open Font License") && licenceText.contains("PREAMBLE"));
+
+    std::tie(status, output) = run({shipped.path()});
+    QVERIFY2(output.contains("1 character is in no font the wizard carries: \U0010FFFD (U+10FFFD)"),
+             qPrintable(output));
+    std::tie(status, output) = run({"--preview", shipped.filePath("after"), shipped.path()});
+    QVERIFY2(status == 0 && output.contains("1-information.png: the text box draws 1 empty box"), qPrintable(output));
+
+    Fill(shipped.path(), {{"settings.dat", kGoodSettings + "Language=ja\r\n"}, {"text.dat", text.chopped(4)}});
+    std::tie(status, output) = run({"--add-fonts", shipped.path()});
+    QCOMPARE(status, 0);
+    QVERIFY2(output.contains("every character of the data files (0 were missing)"), qPrintable(output));
 }
 
 QTEST_MAIN(TestSetupCheck)

@@ -24,6 +24,12 @@ void ApplyLayoutUnits(QWidget* form)
 
 namespace {
 
+QStringList& DataFileFaces()
+{
+    static QStringList families;
+    return families;
+}
+
 QStringList HanFaces(const QLocale& language)
 {
     const QString japanese = QStringLiteral("Noto Sans CJK JP"), korean = QStringLiteral("Noto Sans CJK KR"),
@@ -64,19 +70,23 @@ QString FaceOf(QLocale::Script script)
 
 }  // namespace
 
+void SetDataFileFaces(const QStringList& families) { DataFileFaces() = families; }
+
 void InstallFontSubstitutions(const QLocale& language)
 {
     // The language's own script first: Qt tries the faces in this order for
     // each letter Liberation Sans lacks, and asks each for the script's
     // shaping rules on the way.
     QStringList faces = {QStringLiteral("Liberation Sans")};
+    faces << DataFileFaces();
     // Liberation Sans lacks some of these languages' letters (Vietnamese's
     // stacked accents, Kazakh's ү): Noto Sans writes them whole, so that no
     // word is drawn in two faces.
     if (language.language() == QLocale::Vietnamese || language.language() == QLocale::Kazakh)
         faces.prepend(QStringLiteral("Noto Sans"));
-    if (const QString own = FaceOf(language.script()); !own.isEmpty()) faces << own;
-    faces << HanFaces(language);
+    if (const QString own = FaceOf(language.script()); !own.isEmpty() && !faces.contains(own)) faces << own;
+    for (const QString& face : HanFaces(language))
+        if (!faces.contains(face)) faces << face;
     for (QLocale::Script script : {QLocale::ArabicScript, QLocale::HebrewScript, QLocale::ThaiScript,
                                    QLocale::DevanagariScript, QLocale::GeorgianScript, QLocale::ArmenianScript})
         if (!faces.contains(FaceOf(script))) faces << FaceOf(script);

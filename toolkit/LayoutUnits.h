@@ -3,6 +3,8 @@
 // LayoutUnits: pixel layout at 96 pixels per inch, and stand-in font faces
 // for the ones the forms name.
 
+#include <QStringList>
+
 class QLocale;
 class QWidget;
 
@@ -19,5 +21,9 @@ void ApplyLayoutUnits(QWidget* form);
 // for. Han characters take the language's own forms (Japanese, Korean,
 // Simplified or Traditional Chinese) first.
 void InstallFontSubstitutions(const QLocale& language);
+
+// The faces cut down to the data files' letters (setupcheck --add-fonts):
+// they come right after Liberation Sans, before the translations' faces.
+void SetDataFileFaces(const QStringList& families);
 
 }  // namespace toolkit
