@@ -48,10 +48,19 @@ const Subsetter* LoadSubsetter(std::string& error)
         error = failed;
         return nullptr;
     }
-    void* loaded = ::dlmopen(LM_ID_NEWLM, "libharfbuzz-subset.so.0", RTLD_NOW | RTLD_LOCAL);
+    // Beside the HarfBuzz already loaded where its needs are met; where the
+    // machine's subsetter is newer than that, in a namespace of its own,
+    // with the machine's HarfBuzz (not under the address sanitizer, which
+    // cannot follow a second namespace).
+    constexpr const char* kName = "libharfbuzz-subset.so.0";
+    void* loaded = ::dlopen(kName, RTLD_NOW | RTLD_LOCAL);
+    std::string why = loaded ? "" : ::dlerror();
+#if !defined(__SANITIZE_ADDRESS__)
+    if (!loaded && why.find("undefined symbol") != std::string::npos)
+        loaded = ::dlmopen(LM_ID_NEWLM, kName, RTLD_NOW | RTLD_LOCAL);
+#endif
     if (!loaded) {
-        const char* why = ::dlerror();
-        failed = std::string("HarfBuzz's subsetter is not on this machine (") + (why ? why : "not found")
+        failed = std::string("HarfBuzz's subsetter is not on this machine (") + (why.empty() ? "not found" : why)
             + "); it comes with HarfBuzz 2.0 or newer: libharfbuzz-subset0 on Debian and Ubuntu, harfbuzz on "
               "Fedora and Arch";
         error = failed;
