@@ -191,6 +191,10 @@ FontPreparationReport PrepareFonts(const std::set<char32_t>& undrawn, const std:
         // A family the folder has already: this copy takes its place, so it
         // must keep that one's characters too.
         std::set<char32_t> cut = takes;
+        // HarfBuzz draws Thai's and Lao's sara am as two glyphs, which the
+        // cut-down font must map too.
+        if (cut.count(U'\u0E33')) cut.insert({U'\u0E4D', U'\u0E32'});
+        if (cut.count(U'\u0EB3')) cut.insert({U'\u0ECD', U'\u0EB2'});
         const auto same = shippedByFamily.find(licence.family);
         if (same != shippedByFamily.end()) {
             const std::set<char32_t> own = CharactersOf(same->second, 0), has = CharactersOf(font.file, font.face);

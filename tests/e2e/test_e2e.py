@@ -1282,6 +1282,67 @@ for _language, _name in (("ja", "japanese"), ("ar", "arabic"), ("he", "hebrew"))
         globals()[f"case_shipped_station_run_in_{_name}_{_display}"] = in_script(_language, _display)
 
 
+# A Japanese product's folder as Windows wrote it (code page 932), its text
+# beyond the letters of the wizard's Japanese.
+JAPANESE_TITLE = "フリート管理 セットアップ"
+JAPANESE_TEXT = "フリート管理ウィザードへようこそ。\r\n\r\nこのウィザードは端末ソフトウェアをインストールします。"
+JAPANESE_FILES = {"settings.dat": f"[Info]\r\nWindowTitle={JAPANESE_TITLE}\r\nLanguage=ja\r\n".encode("cp932"),
+                  "text.dat": JAPANESE_TEXT.encode("cp932"), "install.dat": SCRIPT}
+# A Japanese session, whose Windows code page is 932.
+JAPANESE_SESSION = {"LC_ALL": "ja_JP.UTF-8", "LANG": "ja_JP.UTF-8"}
+# The packager's steps on their own machine, its fonts in reach: the plain
+# check, then --add-fonts; then the wizard where no system font can be reached.
+PREPARED_THEN_HIDDEN = r"""
+"$1/setupcheck" "$1" >"$2/checked.txt" 2>&1
+"$1/setupcheck" --add-fonts "$1" >"$2/prepared.txt" 2>&1
+cd "$1"
+exec unshare --mount --propagation private /bin/sh -c "$3" sh "$1" "$1/Setup"
+"""
+
+
+def shipped_japanese_folder_prepared(desktop, program, data):
+    """A Japanese folder in code page 932 whose text needs letters the
+    wizard's Japanese face lacks: setupcheck names them and --add-fonts
+    takes them from the machine's fonts; the wizard, where no system font can
+    be reached, then shows the title and text as written, and setupcheck's
+    preview in the same conditions draws no text with the font's missing
+    glyph (an empty box)."""
+    launcher = ["/bin/sh", "-c", PREPARED_THEN_HIDDEN, "sh", "{folder}", "{cwd}", HIDDEN_SYSTEM]
+    with wizard_on_desktop(desktop, program, data, files=JAPANESE_FILES, shipped=True, language="ja", cwd_files={},
+                           launcher=launcher, env=JAPANESE_SESSION) as s:
+        def at(step, window):
+            page_shows(s, f"the {step} window", "Setup" if step == "completion" else JAPANESE_TITLE)
+            if step == "information":
+                assert s.tree.text(s.tree.control(window, s.texts.information)) == JAPANESE_TEXT.replace("\r\n", "\n")
+        station_run(s, JAPANESE_TITLE, at=at)
+
+        with open(os.path.join(s.folder.cwd, "checked.txt"), encoding="utf-8") as checked:
+            report = checked.read()
+        assert "text.dat:1: warning: 7 characters are in no font the wizard carries: ィ (U+30A3)" in report, report
+        with open(os.path.join(s.folder.cwd, "prepared.txt"), encoding="utf-8") as prepared:
+            report = prepared.read()
+        assert "7 characters of the data files added" in report and "every character of the data files" in report, \
+            report
+        pictures = os.path.join(s.folder.tmp, "preview")
+        preview = subprocess.run(["unshare", "--mount", "--propagation", "private", "/bin/sh", "-c", HIDDEN_SYSTEM,
+                                  "sh", s.folder.path, os.path.join(s.folder.path, "setupcheck"), "--preview", pictures,
+                                  s.folder.path], env={**s.desktop.env, **JAPANESE_SESSION},
+                                 capture_output=True, text=True, timeout=60)
+        assert preview.returncode == 0 and "empty box" not in preview.stderr, preview.stderr
+
+
+def japanese_prepared(display):
+    @needs(*DISPLAY_NEEDS[display], once=True)
+    def case(desktop, program, data):
+        shipped_japanese_folder_prepared(desktop, program, data)
+    case.__doc__ = shipped_japanese_folder_prepared.__doc__
+    return case
+
+
+for _display in ("x11", "gnome"):
+    globals()[f"case_shipped_japanese_folder_prepared_{_display}"] = japanese_prepared(_display)
+
+
 CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
 
 
