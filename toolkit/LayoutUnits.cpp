@@ -74,9 +74,9 @@ void SetDataFileFaces(const QStringList& families) { DataFileFaces() = families;
 
 void InstallFontSubstitutions(const QLocale& language)
 {
-    // The language's own script first: Qt tries the faces in this order for
-    // each letter Liberation Sans lacks, and asks each for the script's
-    // shaping rules on the way.
+    // Qt tries the faces in this order for each letter Liberation Sans
+    // lacks, asking each for the script's shaping rules on the way: the
+    // faces cut to the data files' letters, then the language's own script.
     QStringList faces = {QStringLiteral("Liberation Sans")};
     faces << DataFileFaces();
     // Liberation Sans lacks some of these languages' letters (Vietnamese's
