@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -338,7 +339,15 @@ void TestTranslations::pages()
                 QVERIFY2(!keys.contains(key), qPrintable(item));
                 keys << key;
             }
-        Click(page, kContinue);
+        // Continue by its access key, as a keyboard user does (Alt+C for
+        // "继续(&C)", Alt+Д for "&Далее").
+        const QKeySequence mnemonic
+            = QKeySequence::mnemonic(static_cast<QAbstractButton*>(Control(page, kContinue))->text());
+        QVERIFY(!mnemonic.isEmpty());
+        const Qt::Key key = mnemonic[0].key();
+        const QString letter = QString(QChar(key)).toLower();
+        QTest::sendKeyEvent(QTest::Press, page, key, letter, mnemonic[0].keyboardModifiers());
+        QTest::sendKeyEvent(QTest::Release, page, key, letter, mnemonic[0].keyboardModifiers());
     });
     user.on(kType, [&](QWidget* page) {
         look(page);
