@@ -3,8 +3,9 @@
 #include "setupcheck/FontCoverage.h"
 #include "setupcheck/FontLicence.h"
 #include "setupcheck/FontSubsetter.h"
+#include "setupcheck/GlyphFindings.h"
 #include "setupcheck/OflText.h"
-#include "setupfiles/TextEncoding.h"
+#include "toolkit/ShippedFiles.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -12,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -83,26 +85,12 @@ std::set<char32_t> CharactersOf(const std::string& file, int index)
     return characters;
 }
 
-std::string FamilyOf(const std::string& file)
-{
-    std::string family;
-    FT_Library library = nullptr;
-    if (FT_Init_FreeType(&library) != 0) return family;
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, file.c_str(), 0, &face) == 0) {
-        if (face->family_name) family = face->family_name;
-        FT_Done_Face(face);
-    }
-    FT_Done_FreeType(library);
-    return family;
-}
-
 std::string FileStem(const std::string& family)
 {
     std::string stem;
     for (unsigned char c : family)
         if (std::isalnum(c)) stem += static_cast<char>(c);
-    return (stem.empty() ? std::string("Font") : stem) + kPreparedFontMark;
+    return (stem.empty() ? std::string("Font") : stem) + std::string(toolkit::kDataFileFontMark);
 }
 
 bool WriteFile(const std::string& path, const std::string& bytes, std::string& error)
@@ -134,29 +122,10 @@ std::string LicenceText(const FontLicence& licence, const std::string& from)
 
 std::string Named(const std::set<char32_t>& characters)
 {
-    std::string named;
-    size_t shown = 0;
-    for (char32_t c : characters) {
-        if (shown++ == 8) {
-            named += " and " + std::to_string(characters.size() - 8) + " more";
-            break;
-        }
-        setupfiles::AppendUtf8(named, c);
-    }
-    return named;
+    return NameCharacters(std::vector<char32_t>(characters.begin(), characters.end()));
 }
 
 }  // namespace
-
-bool IsPreparedFont(const std::string& path)
-{
-    const size_t slash = path.find_last_of('/');
-    const std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
-    const size_t dot = name.find_last_of('.');
-    const std::string stem = name.substr(0, dot);
-    const std::string mark = kPreparedFontMark;
-    return stem.size() > mark.size() && stem.compare(stem.size() - mark.size(), mark.size(), mark) == 0;
-}
 
 FontPreparationReport PrepareFonts(const std::set<char32_t>& undrawn, const std::string& fontsFolder)
 {
@@ -170,12 +139,18 @@ FontPreparationReport PrepareFonts(const std::set<char32_t>& undrawn, const std:
     std::vector<std::string> earlier;
     std::map<std::string, std::string> shippedByFamily;
     for (const std::string& file : FontFilesIn(folder)) {
-        if (IsPreparedFont(file))
+        if (toolkit::IsDataFileFont(file))
             earlier.push_back(file);
         else
-            shippedByFamily[FamilyOf(file)] = file;
+            shippedByFamily[ReadFontLicence(file, 0).family] = file;
     }
 
+    std::string missing;
+    if (!undrawn.empty() && !SubsetterReady(missing)) {
+        report.lines.push_back(missing);
+        report.stillUndrawn = undrawn;
+        return report;
+    }
     std::set<char32_t> remaining = undrawn;
     std::vector<std::string> written;
     for (const MachineFont& font : FontsWriting(undrawn, folder)) {
@@ -188,13 +163,13 @@ FontPreparationReport PrepareFonts(const std::set<char32_t>& undrawn, const std:
             report.lines.push_back(font.file + " writes " + Named(takes) + ", but " + licence.why + ": not copied");
             continue;
         }
-        // A family the folder has already: this copy takes its place, so it
-        // must keep that one's characters too.
         std::set<char32_t> cut = takes;
         // HarfBuzz draws Thai's and Lao's sara am as two glyphs, which the
         // cut-down font must map too.
         if (cut.count(U'\u0E33')) cut.insert({U'\u0E4D', U'\u0E32'});
         if (cut.count(U'\u0EB3')) cut.insert({U'\u0ECD', U'\u0EB2'});
+        // A family the folder has already: this copy takes its place, so it
+        // must keep that one's characters too.
         const auto same = shippedByFamily.find(licence.family);
         if (same != shippedByFamily.end()) {
             const std::set<char32_t> own = CharactersOf(same->second, 0), has = CharactersOf(font.file, font.face);
@@ -211,7 +186,6 @@ FontPreparationReport PrepareFonts(const std::set<char32_t>& undrawn, const std:
         const std::string bytes = SubsetFont(font.file, font.face, cut, error);
         if (bytes.empty()) {
             report.lines.push_back("cannot cut down " + font.file + ": " + error);
-            if (error.find("subsetter") != std::string::npos) break;
             continue;
         }
         // A family the folder has takes the place of its file: two faces of
@@ -235,9 +209,7 @@ FontPreparationReport PrepareFonts(const std::set<char32_t>& undrawn, const std:
     }
     if (!report.failed) {
         for (const std::string& file : earlier) {
-            bool kept = false;
-            for (const std::string& path : written) kept = kept || path == file;
-            if (kept) continue;
+            if (std::find(written.begin(), written.end(), file) != written.end()) continue;
             std::remove(file.c_str());
             const size_t dot = file.find_last_of('.');
             std::remove((file.substr(0, dot) + "-LICENSE.txt").c_str());

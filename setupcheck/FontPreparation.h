@@ -6,18 +6,14 @@
 // font cut down to them, only where its licence lets it go out with the
 // wizard (the SIL Open Font License), its licence beside it. A family the
 // folder already has (the translations' faces) is rewritten in its place,
-// cut down to its own characters and the data files'.
+// cut down to its own characters and the data files'. The fonts it writes
+// are named as toolkit/ShippedFiles tells them (IsDataFileFont).
 
 #include <set>
 #include <string>
 #include <vector>
 
 namespace setupcheck {
-
-// Files this option writes end in this before their extension.
-inline constexpr const char* kPreparedFontMark = "-DataFiles";
-
-bool IsPreparedFont(const std::string& path);
 
 struct FontPreparationReport {
     std::vector<std::string> lines;  // what was written, and what was not and why

@@ -91,6 +91,8 @@ const Subsetter* LoadSubsetter(std::string& error)
 
 }  // namespace
 
+bool SubsetterReady(std::string& error) { return LoadSubsetter(error) != nullptr; }
+
 std::string SubsetFont(const std::string& file, int face, const std::set<char32_t>& characters, std::string& error)
 {
     const Subsetter* hb = LoadSubsetter(error);

@@ -12,6 +12,10 @@
 
 namespace setupcheck {
 
+// Whether this machine has a subsetter to load; error says what to install
+// where it has none.
+bool SubsetterReady(std::string& error);
+
 // The font file's bytes cut down to the characters (and what shaping them
 // needs); empty, with error saying why, where that cannot be done.
 std::string SubsetFont(const std::string& file, int face, const std::set<char32_t>& characters, std::string& error);

@@ -42,6 +42,20 @@ char32_t Next(std::string_view text, size_t& i)
 
 }  // namespace
 
+std::string NameCharacters(const std::vector<char32_t>& characters)
+{
+    std::string named;
+    for (size_t i = 0; i < characters.size() && i < kNamed; ++i) {
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(characters[i]));
+        named += i ? ", " : "";
+        setupfiles::AppendUtf8(named, characters[i]);
+        named += std::string(" (") + code + ")";
+    }
+    if (characters.size() > kNamed) named += " and " + std::to_string(characters.size() - kNamed) + " more";
+    return named;
+}
+
 void WarnUndrawnCharacters(const std::vector<ShownText>& texts, const DrawnCharacters& drawn, FileFindings& findings)
 {
     if (!drawn) return;
@@ -59,18 +73,9 @@ void WarnUndrawnCharacters(const std::vector<ShownText>& texts, const DrawnChara
         }
     }
     if (inOrder.empty()) return;
-    std::string named;
-    for (size_t i = 0; i < inOrder.size() && i < kNamed; ++i) {
-        char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(inOrder[i]));
-        named += i ? ", " : "";
-        setupfiles::AppendUtf8(named, inOrder[i]);
-        named += std::string(" (") + code + ")";
-    }
-    if (inOrder.size() > kNamed) named += " and " + std::to_string(inOrder.size() - kNamed) + " more";
     findings.Add(firstLine, Severity::Warning,
                  std::to_string(inOrder.size()) + (inOrder.size() == 1 ? " character is" : " characters are")
-                     + " in no font the wizard carries: " + named
+                     + " in no font the wizard carries: " + NameCharacters(inOrder)
                      + "; on a machine without a font for them, each shows as an empty box "
                        "(setupcheck --add-fonts copies them from this machine's fonts)");
 }

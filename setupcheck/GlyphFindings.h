@@ -6,6 +6,7 @@
 #include "setupcheck/Findings.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct ShownText {
     size_t line = 0;
     std::string_view text;  // its line breaks count on from line
 };
+
+// The first few characters, each with its code: "日 (U+65E5), 本 (U+672C)
+// and 3 more".
+std::string NameCharacters(const std::vector<char32_t>& characters);
 
 // One warning for the file: the characters, the first few named, at the
 // line where the first of them stands.

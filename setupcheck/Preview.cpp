@@ -29,6 +29,14 @@
 namespace setupcheck {
 namespace {
 
+// The caption bar's font: the window's, bold.
+QFont CaptionFont(const QWidget* window)
+{
+    QFont font = window->font();
+    font.setBold(true);
+    return font;
+}
+
 // The window as the desktop shows it: a caption bar above its client area.
 QImage Framed(QWidget* window)
 {
@@ -39,9 +47,7 @@ QImage Framed(QWidget* window)
     QImage image(client.width(), client.height() + kCaptionHeight, QImage::Format_RGB32);
     image.fill(window->palette().color(QPalette::Highlight));
     QPainter painter(&image);
-    QFont font = window->font();
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setFont(CaptionFont(window));
     painter.setPen(window->palette().color(QPalette::HighlightedText));
     painter.drawText(QRect(6, 0, client.width() - 12, kCaptionHeight), Qt::AlignVCenter | Qt::AlignLeft,
                      window->windowTitle());
@@ -67,14 +73,14 @@ int EmptyBoxes(const QString& text, const QFont& font)
 }
 
 // The window's texts that draw empty boxes: "the log draws 3 empty boxes".
-QStringList EmptyBoxesIn(QWidget* window, const QFont& captionFont)
+QStringList EmptyBoxesIn(QWidget* window)
 {
     QStringList found;
     const auto count = [&](const QString& what, const QString& text, const QFont& font) {
         if (const int boxes = EmptyBoxes(text, font))
             found << QStringLiteral("%1 draws %2 empty box%3").arg(what).arg(boxes).arg(boxes == 1 ? "" : "es");
     };
-    count(QStringLiteral("the caption"), window->windowTitle(), captionFont);
+    count(QStringLiteral("the caption"), window->windowTitle(), CaptionFont(window));
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
         count(QStringLiteral("\"%1\"").arg(button->text()), QString(button->text()).remove(QLatin1Char('&')),
               button->font());
@@ -153,12 +159,9 @@ QStringList WritePreview(const std::string& folder, const QString& outputPath, Q
                                                              {completed.get(), "4-completed.png"}};
         for (const auto& [window, name] : pictures) {
             const QString path = QDir(outputDir).absoluteFilePath(QLatin1String(name));
-            if (emptyBoxes) {
-                QFont caption = window->font();
-                caption.setBold(true);
-                for (const QString& where : EmptyBoxesIn(window, caption))
+            if (emptyBoxes)
+                for (const QString& where : EmptyBoxesIn(window))
                     *emptyBoxes << QLatin1String(name) + QLatin1String(": ") + where;
-            }
             if (!Framed(window).save(path)) {
                 error = QStringLiteral("cannot write ") + path;
                 written.clear();

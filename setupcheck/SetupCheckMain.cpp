@@ -4,13 +4,13 @@
 #include "setupcheck/CheckFolder.h"
 #include "setupcheck/FontCoverage.h"
 #include "setupcheck/FontPreparation.h"
+#include "setupcheck/GlyphFindings.h"
 #include "setupcheck/InstallLog.h"
 #include "setupcheck/Preview.h"
 #include "setupcheck/ProcessorNames.h"
 #include "setupcheck/WizardTranslations.h"
 #include "setupfiles/InstallSequence.h"
 #include "setupfiles/SettingsFile.h"
-#include "setupfiles/TextEncoding.h"
 #include "toolkit/ExecutablePath.h"
 #include "toolkit/PackedLibraries.h"
 #include "toolkit/ShippedFiles.h"
@@ -134,7 +134,7 @@ int AddFonts(const std::string& folder, const std::string& programDirectory)
     }
     std::vector<std::string> fonts;
     for (const std::string& file : setupcheck::FontFilesIn(fontsFolder))
-        if (!setupcheck::IsPreparedFont(file)) fonts.push_back(file);
+        if (!toolkit::IsDataFileFont(file)) fonts.push_back(file);
     const setupcheck::FontCoverage coverage(fonts);
     std::set<char32_t> undrawn;
     const setupcheck::DrawnCharacters drawn = [&](char32_t c) {
@@ -147,14 +147,7 @@ int AddFonts(const std::string& folder, const std::string& programDirectory)
     for (const std::string& line : report.lines) std::printf("setupcheck: %s\n", line.c_str());
     if (report.failed) return 2;
     if (!report.stillUndrawn.empty()) {
-        std::string named;
-        for (char32_t c : report.stillUndrawn) {
-            if (named.size() > 60) {
-                named += " ...";
-                break;
-            }
-            setupfiles::AppendUtf8(named, c);
-        }
+        const std::string named = setupcheck::NameCharacters({report.stillUndrawn.begin(), report.stillUndrawn.end()});
         std::printf("setupcheck: %zu characters of the data files are still in no font of the folder: %s\n",
                     report.stillUndrawn.size(), named.c_str());
         return 1;

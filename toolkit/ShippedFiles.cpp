@@ -114,16 +114,10 @@ void UseShippedPlugins(const std::string& programDirectory)
 void UseShippedFonts(const std::string& programDirectory)
 {
     const QDir fonts(QString::fromStdString(programDirectory) + QStringLiteral("fonts"));
-    QStringList names = fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
-    // The faces setupcheck --add-fonts cut down to the data files' letters
-    // are known by their names' end.
-    const auto prepared = [](const QString& name) {
-        return name.section(QLatin1Char('.'), 0, -2).endsWith(QLatin1String("-DataFiles"));
-    };
     QStringList dataFileFaces;
-    for (const QString& name : names) {
+    for (const QString& name : fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files)) {
         const int id = QFontDatabase::addApplicationFont(fonts.filePath(name));
-        if (id >= 0 && prepared(name)) dataFileFaces << QFontDatabase::applicationFontFamilies(id);
+        if (id >= 0 && IsDataFileFont(name.toStdString())) dataFileFaces << QFontDatabase::applicationFontFamilies(id);
     }
     SetDataFileFaces(dataFileFaces);
 }

@@ -5,6 +5,7 @@
 // says, and the pages must be drawn with the fonts they were laid out with.
 
 #include <string>
+#include <string_view>
 
 namespace toolkit {
 
@@ -16,5 +17,16 @@ void UseShippedPlugins(const std::string& programDirectory);
 // Once it exists: the fonts in the program's fonts folder, if any, join the
 // fonts the pages can be drawn with.
 void UseShippedFonts(const std::string& programDirectory);
+
+// A font setupcheck --add-fonts cut down to the data files' letters, told by
+// its name: <Family>-DataFiles.ttf (or .otf).
+inline constexpr std::string_view kDataFileFontMark = "-DataFiles";
+inline bool IsDataFileFont(std::string_view path)
+{
+    const std::string_view name = path.substr(path.find_last_of('/') + 1);
+    const std::string_view stem = name.substr(0, name.find_last_of('.'));
+    return stem.size() > kDataFileFontMark.size()
+        && stem.substr(stem.size() - kDataFileFontMark.size()) == kDataFileFontMark;
+}
 
 }  // namespace toolkit

@@ -102,15 +102,14 @@ void SpeakTranslation(const QString& language)
     std::unique_ptr<QTranslator>& installed = Installed();
     if (installed) QCoreApplication::removeTranslator(installed.get());
     installed.reset();
+    auto translator = std::make_unique<QTranslator>();
+    if (!language.isEmpty() && translator->load(kPrefix + language + kSuffix, kCatalogues)) {
+        QCoreApplication::installTranslator(translator.get());
+        installed = std::move(translator);
+    }
     // The windows' direction is the language's, not the session's: an
     // Arabic wizard is mirrored on an English desktop and not the other way.
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    toolkit::InstallFontSubstitutions(QLocale(QLocale::English));
-    if (language.isEmpty()) return;
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(kPrefix + language + kSuffix, kCatalogues)) return;
-    QCoreApplication::installTranslator(translator.get());
-    installed = std::move(translator);
-    QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
-    toolkit::InstallFontSubstitutions(QLocale(language));
+    const QLocale spoken = installed ? QLocale(language) : QLocale(QLocale::English);
+    QGuiApplication::setLayoutDirection(spoken.textDirection());
+    toolkit::InstallFontSubstitutions(spoken);
 }

@@ -1220,17 +1220,21 @@ def in_root(release, desktop, program, data):
 DISPLAY_NEEDS = {"x11": ("x11", "keys"), "gnome": ("wayland", "keys", "dialogs"), "weston": ("wayland", "keys")}
 
 
-def on_release(release, display):
+def once_on(display, walk, *args, doc=None):
+    """A case that runs walk(*args, desktop, program, data) once, on the
+    first desktop of that display (DISPLAY_NEEDS)."""
     @needs(*DISPLAY_NEEDS[display], once=True)
     def case(desktop, program, data):
-        in_root(release, desktop, program, data)
-    case.__doc__ = f"The shipped folder on {release}, on {display}: " + in_root.__doc__.split(": ", 1)[1]
+        walk(*args, desktop, program, data)
+    case.__doc__ = doc or walk.__doc__
     return case
 
 
 for _release in RELEASES:
     for _display in DISPLAY_NEEDS:
-        globals()[f"case_shipped_on_{_release}_{_display}"] = on_release(_release, _display)
+        globals()[f"case_shipped_on_{_release}_{_display}"] = once_on(
+            _display, in_root, _release,
+            doc=f"The shipped folder on {_release}, on {_display}: " + in_root.__doc__.split(": ", 1)[1])
 
 
 # Products in scripts a machine may have no font for: the face the folder
@@ -1269,17 +1273,10 @@ def shipped_station_run_in(language, desktop, program, data):
         station_run(s, TITLE, at=at)
 
 
-def in_script(language, display):
-    @needs(*DISPLAY_NEEDS[display], once=True)
-    def case(desktop, program, data):
-        shipped_station_run_in(language, desktop, program, data)
-    case.__doc__ = shipped_station_run_in.__doc__
-    return case
-
-
 for _language, _name in (("ja", "japanese"), ("ar", "arabic"), ("he", "hebrew")):
     for _display in ("x11", "gnome"):
-        globals()[f"case_shipped_station_run_in_{_name}_{_display}"] = in_script(_language, _display)
+        globals()[f"case_shipped_station_run_in_{_name}_{_display}"] = once_on(_display, shipped_station_run_in,
+                                                                              _language)
 
 
 # A Japanese product's folder as Windows wrote it (code page 932), its text
@@ -1331,16 +1328,9 @@ def shipped_japanese_folder_prepared(desktop, program, data):
         assert preview.returncode == 0 and "empty box" not in preview.stderr, preview.stderr
 
 
-def japanese_prepared(display):
-    @needs(*DISPLAY_NEEDS[display], once=True)
-    def case(desktop, program, data):
-        shipped_japanese_folder_prepared(desktop, program, data)
-    case.__doc__ = shipped_japanese_folder_prepared.__doc__
-    return case
-
-
 for _display in ("x11", "gnome"):
-    globals()[f"case_shipped_japanese_folder_prepared_{_display}"] = japanese_prepared(_display)
+    globals()[f"case_shipped_japanese_folder_prepared_{_display}"] = once_on(_display,
+                                                                            shipped_japanese_folder_prepared)
 
 
 CASES = {name[len("case_"):]: function for name, function in globals().items() if name.startswith("case_")}
