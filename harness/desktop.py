@@ -36,6 +36,8 @@ ABILITIES = {
     "pictures": "takes a picture of the screen",
     "close": "closes a window as its title bar's close box does",
     "minimize": "minimizes a window and activates it again, as a taskbar button does",
+    "activate twice": "activates a window once more the moment another takes the activation from it, as a second "
+                      "click on a taskbar button that lands just as the program brings its page in front",
     "move": "moves a window, as a user drags it",
     "scale": "runs its screen at a scale of 2",
 }
@@ -227,8 +229,19 @@ class Desktop:
     def minimize(self, window):
         raise NotImplementedError(f"{self.name} minimizes no window on request")
 
-    def activate(self, window):
+    def activate(self, window, twice=False):
+        """twice: see "activate twice"."""
         raise NotImplementedError(f"{self.name} activates no window on request")
+
+    def activation_mark(self):
+        """Where the desktop's account of the programs' requests to activate
+        their windows stands now, for activation_story()."""
+        return None
+
+    def activation_story(self, mark):
+        """What became of the programs' requests to activate a window since
+        mark, where the desktop tells it."""
+        return f"{self.name} does not tell what became of the program's requests to activate a window"
 
     def move(self, window, x, y):
         raise NotImplementedError(f"{self.name} moves no window on request")

@@ -4,6 +4,7 @@ our fake-input client and screenshots over D-Bus."""
 
 import json
 import os
+import re
 import select
 import shutil
 import subprocess
@@ -36,6 +37,32 @@ found.forEach(w => {
 print(TOKEN + found.length);
 """
 
+# The window activated, and once more the moment another window takes the
+# activation from it: a second click on its taskbar button that lands just
+# as the program brings its page in front. Stays loaded to watch.
+ACTIVATE_TWICE = """
+const target = workspace.clientList().filter(w => String(w.internalId) == ID)[0];
+let again = true;
+workspace.clientActivated.connect(w => {
+    if (!again || !w || w === target) return;
+    again = false;
+    workspace.activeClient = target;
+    print(TOKEN + "the taskbar button clicked again as " + JSON.stringify(w.caption) + " took the activation");
+});
+target.minimized = false;
+workspace.activeClient = target;
+"""
+
+# KWin's account of a client's xdg_activation_v1 requests (its kwin_core
+# category, debug lines included), as KWin 5.27 words it.
+ACTIVATION_LINES = (
+    ("Cannot grant a token", "KWin refused the program a token: the window it asked on behalf of was not active"),
+    ("Refusing to activate", "KWin refused to bring {} in front: another window was activated after its token"),
+    ("Activation requested while owner isn't active",
+     "KWin refused to bring {} in front: the window its token was for was no longer active"),
+    ("activating", "KWin brought {} in front"),
+)
+
 # A window's program as KWin's taskbar groups it: its resource class, which
 # is a Wayland window's app_id.
 APPLICATION_OF_WINDOW = """
@@ -55,7 +82,7 @@ class KwinDesktop(WaylandDesktop):
         super().__init__(name, screen, scale)
         self.input_client = os.environ.get("SETUP_KWIN_FAKE_INPUT")
         self.abilities = frozenset({"wayland", "server decorations", "focus", "windows", "geometry", "taskbar",
-                                    "centres", "pictures", "close", "minimize", "scale"}
+                                    "centres", "pictures", "close", "minimize", "activate twice", "scale"}
                                    | ({"keys", "clicks"} if self.input_client else set()))
 
     def _command(self):
@@ -72,7 +99,7 @@ class KwinDesktop(WaylandDesktop):
         env = super().compositor_env()
         # Fake input and screenshots for any client; scripts' print() on stderr.
         env.update({"KWIN_WAYLAND_NO_PERMISSION_CHECKS": "1", "KWIN_SCREENSHOT_NO_PERMISSION_CHECKS": "1",
-                    "QT_LOGGING_RULES": "js.debug=true"})
+                    "QT_LOGGING_RULES": "js.debug=true;kwin_core.debug=true"})
         return env
 
     def _ready(self):
@@ -130,8 +157,37 @@ class KwinDesktop(WaylandDesktop):
     def minimize(self, window):
         self._act("minimize", window)
 
-    def activate(self, window):
-        self._act("activate", window)
+    def activate(self, window, twice=False):
+        if not twice:
+            self._act("activate", window)
+            return
+        token = self.script.start(ACTIVATE_TWICE, ID=window.handle)
+        try:
+            wait_until(f"another window to take the activation from {window.caption!r}",
+                       lambda: token in self.log(), seen=lambda: self.activation_story(0))
+        finally:
+            self.script.stop(token)
+
+    def activation_mark(self):
+        return len(self.log())
+
+    def activation_story(self, mark):
+        steps, asked = ["the taskbar button clicked"], False
+        for line in self.log()[mark:].splitlines():
+            again = re.search(r"kwin-script-\w+:(the taskbar button clicked again as .*)", line)
+            if again:
+                steps.append(again[1])
+                asked = False
+            if not line.startswith("kwin_core: "):
+                continue
+            for start, step in ACTIVATION_LINES:
+                if line[len("kwin_core: "):].startswith(start):
+                    caption = re.search(r'caption="(.*?)"', line)
+                    steps.append(step.format(repr(caption[1]) if caption else "a window"))
+                    asked = True
+        if not asked:
+            steps.append("the program asked KWin for no token and no activation")
+        return "What KWin did: " + "; then ".join(steps)
 
 
 class KwinScript:

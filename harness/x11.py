@@ -204,7 +204,8 @@ class X11Desktop(Desktop):
     def minimize(self, window):
         subprocess.run(["xdotool", "windowminimize", window.handle], env=self.env, check=True)
 
-    def activate(self, window):
+    def activate(self, window, twice=False):
+        assert not twice, "activated twice only where the desktop can"
         subprocess.run(["wmctrl", "-i", "-a", window.handle], env=self.env, check=True)
 
     def move(self, window, x, y):

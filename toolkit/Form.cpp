@@ -32,6 +32,46 @@ WindowRegistry& Registry()
 // message in UTF-8).
 void ShowError(const std::exception& error) { ShowErrorBox(Registry().Title(), QString::fromUtf8(error.what())); }
 
+// A window under a page or box that waits, activated: its taskbar button,
+// on a desktop that does not know the page for modal (KWin on Wayland),
+// where the page may also have been minimized alone. As on Windows, the
+// page comes back in front.
+void GiveWayToModal(QWidget* below)
+{
+    // One request at a time: Wayland's compositors keep the newest
+    // activation token alone, and refuse the one it replaced.
+    static bool queued = false;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (queued || !modal || modal == below || !modal->isVisible()) return;
+    queued = true;
+    // Queued: Qt first gives this window's focus widget the focus, which
+    // asks for this window once more (on Wayland a token of its own, which
+    // would replace ours).
+    QMetaObject::invokeMethod(
+        qApp,
+        [modal = QPointer<QWidget>(modal), below = QPointer<QWidget>(below)] {
+            queued = false;
+            if (!modal || !modal->isVisible() || modal != QApplication::activeModalWidget()) return;
+            if (!below || !ActivateOnWayland(modal->windowHandle(), below->windowHandle())) modal->activateWindow();
+        },
+        Qt::QueuedConnection);
+}
+
+// On Wayland Qt tells an activation only where its focus window changes: a
+// window that took the keys back before Qt saw them go (a second click on
+// the taskbar button just as the page comes back) is not told active
+// again. The compositor's keyboard tells it.
+void FollowKeyboard()
+{
+    FollowKeyboardOnWayland([](QWindow* entered) {
+        // Otherwise Qt tells it, once it has asked for that window itself.
+        if (entered != QGuiApplication::focusWindow()) return;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* window : windows)
+            if (window->windowHandle() == entered) GiveWayToModal(window);
+    });
+}
+
 }  // namespace
 
 TForm::TForm(QWidget* parent) : QDialog(parent)
@@ -77,6 +117,7 @@ void TForm::ShowModal()
     const QList<QPointer<QWidget>> disabled = DisableOtherWindows();
     StayAboveFirstWindow();
     FocusActiveControl();
+    FollowKeyboard();
     WaitUntilClosed();
     for (const QPointer<QWidget>& other : disabled)
         if (other) other->setEnabled(true);
@@ -142,32 +183,13 @@ bool TForm::event(QEvent* event)
         setAccessibleName(windowTitle());
     } else if (event->type() == QEvent::WindowActivate) {
         RunActivationIfDue();
-        GiveWayToModal();
+        GiveWayToModal(this);
     } else if (event->type() == QEvent::Paint && activationDue_) {
         // Where no window manager activates the page, its first paint stands
         // in; queued, so the page is drawn before the handler runs.
         QMetaObject::invokeMethod(this, &TForm::RunActivationIfDue, Qt::QueuedConnection);
     }
     return handled;
-}
-
-void TForm::GiveWayToModal()
-{
-    // A window under a page or box that waits activated: its taskbar button,
-    // on a desktop that does not know the page for modal (KWin on Wayland),
-    // where the page may also have been minimized alone. As on Windows, the
-    // page comes back in front.
-    // Queued: Qt then gives this window's focus widget the focus, which
-    // asks for this window once more.
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == this || !modal->isVisible()) return;
-    QMetaObject::invokeMethod(
-        modal,
-        [modal, below = QPointer<QWidget>(this)] {
-            if (!modal->isVisible() || modal != QApplication::activeModalWidget()) return;
-            if (!below || !ActivateOnWayland(modal->windowHandle(), below->windowHandle())) modal->activateWindow();
-        },
-        Qt::QueuedConnection);
 }
 
 void TForm::setVisible(bool visible)

@@ -58,7 +58,6 @@ private:
     void FocusActiveControl();
     void WaitUntilClosed();
     void RunActivationIfDue();
-    void GiveWayToModal();
     bool PressMnemonic(int key);
 
     bool activationDue_ = false;

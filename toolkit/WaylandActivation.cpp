@@ -8,6 +8,8 @@
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
+#include <unistd.h>
+
 namespace toolkit {
 namespace {
 
@@ -103,12 +105,79 @@ private:
     wl_proxy* activation_ = nullptr;
 };
 
+// A keyboard of our own on Qt's seat: the compositor tells each of a
+// seat's keyboards where the keys go, each enter as it happens.
+class KeyboardFollower {
+public:
+    explicit KeyboardFollower(std::function<void(QWindow*)> entered) : entered_(std::move(entered))
+    {
+        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+        // Qt asks its seat for a keyboard only where the seat has one; a
+        // keyboard asked of a seat without is a protocol error.
+        if (!native || !WaylandCompositor::Get().hasSeat || !native->nativeResourceForIntegration("wl_keyboard"))
+            return;
+        auto* seat = static_cast<wl_proxy*>(native->nativeResourceForIntegration("wl_seat"));
+        const Interface* keyboardInterface = connection_.CoreInterface("wl_keyboard_interface");
+        if (!seat || !keyboardInterface) return;
+        // Made from Qt's seat, it is dispatched where Qt dispatches the seat's.
+        wl_proxy* keyboard = connection_.marshalConstructor(seat, kGetKeyboard, keyboardInterface, nullptr);
+        if (!keyboard) return;
+        static const KeyboardListener listener = {
+            [](void*, wl_proxy*, uint32_t, int32_t fd, uint32_t) { close(fd); },
+            [](void* data, wl_proxy*, uint32_t, wl_proxy* surface, void*) {
+                static_cast<KeyboardFollower*>(data)->Entered(surface);
+            },
+            [](void*, wl_proxy*, uint32_t, wl_proxy*) {},
+            [](void*, wl_proxy*, uint32_t, uint32_t, uint32_t, uint32_t) {},
+            [](void*, wl_proxy*, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {},
+            [](void*, wl_proxy*, int32_t, int32_t) {}};
+        connection_.addListener(keyboard, reinterpret_cast<void (**)(void)>(const_cast<KeyboardListener*>(&listener)),
+                                this);
+    }
+
+private:
+    struct KeyboardListener {
+        void (*keymap)(void* data, wl_proxy* keyboard, uint32_t format, int32_t fd, uint32_t size);
+        void (*enter)(void* data, wl_proxy* keyboard, uint32_t serial, wl_proxy* surface, void* keys);
+        void (*leave)(void* data, wl_proxy* keyboard, uint32_t serial, wl_proxy* surface);
+        void (*key)(void* data, wl_proxy* keyboard, uint32_t serial, uint32_t time, uint32_t key, uint32_t state);
+        void (*modifiers)(void* data, wl_proxy* keyboard, uint32_t serial, uint32_t depressed, uint32_t latched,
+                          uint32_t locked, uint32_t group);
+        void (*repeatInfo)(void* data, wl_proxy* keyboard, int32_t rate, int32_t delay);
+    };
+    static constexpr uint32_t kGetKeyboard = 1;  // wl_seat.get_keyboard
+
+    void Entered(wl_proxy* surface)
+    {
+        // Told after what Qt dispatches with it, Qt's own keyboard among it.
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, surface] {
+                const QWindowList windows = QGuiApplication::topLevelWindows();
+                for (QWindow* window : windows)
+                    if (surface && SurfaceOf(window) == surface) entered_(window);
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::function<void(QWindow*)> entered_;
+    wayland::QtConnection& connection_ = wayland::QtConnection::Get();
+};
+
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 }  // namespace
 
 bool ActivateOnWayland(QWindow* target, QWindow* active)
 {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
+    if (!OnWayland()) return false;
     return Activation::Get().Activate(target, active);
+}
+
+void FollowKeyboardOnWayland(std::function<void(QWindow* entered)> entered)
+{
+    if (!OnWayland()) return;
+    static KeyboardFollower follower(std::move(entered));
 }
 
 }  // namespace toolkit

@@ -319,10 +319,11 @@ def program_title(s):
     return s.folder.program_name.split(".")[0].capitalize()
 
 
-def taskbar_check(s, front_name, what):
+def taskbar_check(s, front_name, what, twice=False):
     """One taskbar entry, named with the application title; activated as a
     click on its button does it (where the desktop can), it leaves the
-    window in front where it is."""
+    window in front where it is. twice: clicked again just as that window
+    comes back, where the desktop can."""
     def entries():
         found = [w for w in s.desktop.windows() if not w.transient and not w.skip_taskbar]
         return found if len(found) == 1 else None
@@ -330,13 +331,17 @@ def taskbar_check(s, front_name, what):
     assert same_caption(entry.caption, program_title(s)), f"{what}: the taskbar shows {entry.caption!r}"
     if not s.desktop.can("minimize"):
         return
-    s.desktop.activate(entry)
+    mark = s.desktop.activation_mark()
+    s.desktop.activate(entry, twice=twice)
 
     def front():
         windows = s.desktop.windows()
         found = [w for w in windows if same_caption(w.caption, front_name) and w.handle != entry.handle]
-        return (windows, found[0]) if len(found) == 1 and found[0].active else None
-    windows, window = wait_until(f"{front_name!r} active again on {what}", front)
+        if len(found) == 1 and found[0].active:
+            return windows, found[0]
+        return No("active: " + (", ".join(repr(w.caption) for w in windows if w.active) or "none"))
+    windows, window = wait_until(f"{front_name!r} active again on {what}", front,
+                                 seen=lambda: s.desktop.activation_story(mark))
     handles = [w.handle for w in windows]  # topmost first
     assert handles.index(window.handle) < handles.index(entry.handle), f"{what}: the background came above"
 
@@ -372,6 +377,10 @@ def case_one_taskbar_entry(desktop, program, data):
             s.desktop.minimize(s.desktop.window(TITLE))
             taskbar_check(s, TITLE, "the information page, minimized on its own")
             assert not s.desktop.window(TITLE).minimized
+            if s.desktop.can("activate twice"):
+                # The background takes the keys back before the program has
+                # seen the page take them: the page comes back once more.
+                taskbar_check(s, TITLE, "the information page, its taskbar button clicked twice", twice=True)
         every_window(s, taskbar_check)
 
 
