@@ -30,11 +30,11 @@ class ProgramFolder:
         else:
             os.makedirs(self.path)
             shutil.copy2(program, os.path.join(self.path, program_name))
-            # What it takes from beside itself as installed: its title bar
-            # on Wayland (../lib/setup/plugins).
+            # What it takes from beside itself as installed: Qt's Wayland
+            # client and its title bar (../lib/setup).
             beside = os.path.join(os.path.dirname(os.path.abspath(program)), os.pardir, "lib", "setup")
             if os.path.isdir(beside):
-                shutil.copytree(beside, os.path.join(self.tmp, "lib", "setup"))
+                shutil.copytree(beside, os.path.join(os.path.dirname(self.path), "lib", "setup"))
         for name in DATA_FILES:
             shutil.copy2(os.path.join(data_dir, name), self.path)
         self.write(self.path, files or {})

@@ -26,8 +26,12 @@ bool FrameThreadRaces()
 {
     static const bool races = [] {
         if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return false;
-        // Switched off by the tests that show the race where nothing narrows it.
-        if (qEnvironmentVariable("SETUP_FRAME_WAIT") == QLatin1String("off")) return false;
+        // Switched off by the tests that show the race where nothing narrows
+        // it, and on by those that hold the wait to its word where nothing
+        // races.
+        const QString asked = qEnvironmentVariable("SETUP_FRAME_WAIT");
+        if (asked == QLatin1String("off")) return false;
+        if (asked == QLatin1String("on")) return true;
         const WaylandClientBuild client = LoadedWaylandClient();
         if (client.ownBuild) return false;
         const QVersionNumber version = QVersionNumber::fromString(

@@ -16,9 +16,10 @@ namespace toolkit {
 
 // Waits, a few frames at most and without taking the user's input, until no
 // frame of the window is waiting for its answer; at once where Qt's
-// Wayland client is not one of those versions or is our own build, where
-// the screen is not Wayland's, or where SETUP_FRAME_WAIT is "off" (for the
-// tests that show the race).
+// Wayland client is not one of those versions or is our own build, or where
+// the screen is not Wayland's. For the tests, SETUP_FRAME_WAIT "off" never
+// waits (to show the race), "on" waits on any Wayland client (to hold the
+// wait to its word where nothing races).
 void AwaitFrameDone(QWidget* window);
 
 }  // namespace toolkit

@@ -1,5 +1,6 @@
 #include "toolkit/WaylandTitleBars.h"
 
+#include "toolkit/OwnWaylandClient.h"
 #include "toolkit/WaylandClientBuild.h"
 
 #include <QCoreApplication>
@@ -27,9 +28,8 @@ void UseOwnTitleBars(const std::string& programDirectory)
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
     // The user's choice of another, or of none, stands.
     if (!qEnvironmentVariableIsEmpty("QT_WAYLAND_DECORATION")) return;
-    const QDir program(QString::fromStdString(programDirectory));
-    const QString shipped = program.filePath(QStringLiteral("plugins"));
-    const QString installed = QDir::cleanPath(program.filePath(QStringLiteral("../lib/setup/plugins")));
+    const QString shipped = QDir(QString::fromStdString(programDirectory)).filePath(QStringLiteral("plugins"));
+    const QString installed = OwnPluginFolder(programDirectory);
     QString folder;
     for (const QString& candidate : {shipped, installed})
         if (QFileInfo::exists(candidate + QLatin1Char('/') + QLatin1String(kFile))) folder = candidate;

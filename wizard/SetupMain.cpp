@@ -1,6 +1,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/DisplayChoice.h"
 #include "toolkit/ExecutablePath.h"
+#include "toolkit/OwnWaylandClient.h"
 #include "toolkit/PackedLibraries.h"
 #include "toolkit/ShippedFiles.h"
 #include "toolkit/WaylandTitleBars.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     const std::string program = toolkit::ExecutablePath();
     toolkit::NameProcessAfter(program);
     toolkit::UseShippedPlugins(toolkit::DirectoryOf(program));
+    toolkit::UseOwnWaylandClient(toolkit::DirectoryOf(program));
     const auto say = [&](const std::string& line) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(toolkit::TitleFromFileName(QString::fromLocal8Bit(program))),
                      line.c_str());

@@ -708,19 +708,44 @@ def slow_frames():
             "ASAN_OPTIONS": (sanitizers + ":" if sanitizers else "") + "verify_asan_link_order=0"}
 
 
+# How long the wizard waits for a window's last frame at most
+# (toolkit/WaylandFrames.cpp): a compositor keeping the answer back longer
+# lets the window go unanswered.
+FRAME_PATIENCE_MS = 1000
+
+
+def left_unanswered(run):
+    """The windows that slow_frames saw leave the screen with their last
+    frame unanswered, sooner than the wizard's wait gives up: the ages of
+    those frames, in milliseconds."""
+    ages = [int(age) for age in re.findall(r"^slow_frames: a window left with its frame unanswered after (\d+) ms$",
+                                          run.run.output(), re.M)]
+    return [age for age in ages if age < FRAME_PATIENCE_MS]
+
+
 @needs("wayland")
 def case_frames_answered_slowly(desktop, program, data):
     """Qt's Wayland event thread lingering in each frame callback it
-    handles: the pages, the boxes and the background leave the screen while
-    their last frames are answered, and the program walks the station run,
-    and the exit confirmed from the information page, to a clean end."""
-    with wizard_on_desktop(desktop, program, data, files=FILES, env=slow_frames()) as s:
+    handles, on the Wayland client the build carries (lib/setup) and the
+    wizard's wait for each window's last frame on, as it is for other
+    clients: the pages, the boxes and the background leave the screen only
+    once their last frames are answered, and the program walks the station
+    run, and the exit confirmed from the information page, to a clean end."""
+    env = {**slow_frames(), "SETUP_FRAME_WAIT": "on"}
+    with wizard_on_desktop(desktop, program, data, files=FILES, env=env) as s:
+        information_page(s, TITLE)
+        client = [path for path in s.run.mapped_files() if os.path.basename(path).startswith("libQt6WaylandClient.so")]
+        own = os.path.join(os.path.dirname(s.folder.path), "lib", "setup", "libQt6WaylandClient.so.6")
+        assert client == [own], f"the program runs on {client}, not the build's own Wayland client {own}"
         station_run(s, TITLE)
-        run = s.started(env=slow_frames())
+        run = s.started(env=env)
         try:
             leave_by_exit(run, information_page(run, TITLE))
         finally:
             run.run.end()
+        for each in (s, run):
+            assert not left_unanswered(each), f"windows left with their last frames unanswered after " \
+                f"{left_unanswered(each)} ms:\n{each.run.output()[-3000:]}"
 
 
 @needs("wayland")
