@@ -43,8 +43,11 @@ bool FrameThreadRaces()
 
 // Qt delivers a window's update request once the answer to the frame in
 // flight is handled, at once where none is. The request is swallowed: on a
-// widget's window it would paint, and so put a new frame in flight. Paints
-// that other events bring after it are counted: each sends a frame too.
+// widget's window it would paint, and so put a new frame in flight. What
+// other events draw after it is counted, since each sends a frame too:
+// paints, and exposures, which send the window's last picture again
+// without a paint (Qt exposes a window anew as a late answer comes, after
+// taking it for covered while it waited).
 class FrameWatch : public QObject {
 public:
     FrameWatch(QWidget* widget, QWindow* window, QEventLoop* loop) : widget_(widget), window_(window), loop_(loop)
@@ -54,18 +57,19 @@ public:
     ~FrameWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
 
     bool answered = false;
-    int paints = 0;
-    int paintsAtAnswer = 0;
+    int drawn = 0;
+    int drawnAtAnswer = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget*>(watched)->window() == widget_) {
-            ++paints;
+        if ((event->type() == QEvent::Paint && watched->isWidgetType()
+             && static_cast<QWidget*>(watched)->window() == widget_)
+            || (watched == window_ && event->type() == QEvent::Expose)) {
+            ++drawn;
         } else if (watched == window_ && event->type() == QEvent::UpdateRequest) {
             answered = true;
-            paintsAtAnswer = paints;
+            drawnAtAnswer = drawn;
             loop_->quit();
             return true;
         }
@@ -101,7 +105,7 @@ void AwaitFrameDone(QWidget* window)
             loop.exec(QEventLoop::ExcludeUserInputEvents);
         }
         if (!watch.answered) return;  // kept back: nothing to meet halfway
-    } while (watch.paints != watch.paintsAtAnswer && !deadline.hasExpired());
+    } while (watch.drawn != watch.drawnAtAnswer && !deadline.hasExpired());
 }
 
 }  // namespace toolkit

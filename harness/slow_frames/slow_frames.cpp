@@ -8,6 +8,7 @@
 // unanswered: a frame callback that the GUI thread destroys before its
 // answer came, named on the standard error with its age, as
 //   slow_frames: a window left with its frame unanswered after 12 ms
+// and the calls that made that frame and that let the window go.
 // Frame callbacks are told from Qt's other callbacks by being answered on
 // the event thread.
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <dlfcn.h>
+#include <execinfo.h>
 #include <pthread.h>
 
 struct wl_proxy;
@@ -55,11 +57,14 @@ bool IsCallback(wl_proxy* proxy)
 // its answer came. Its listener stands in for Qt's, and passes the answer on.
 // A few are alive at a time; plain arrays, since the program may run on a
 // C++ runtime of its own.
+constexpr int kCalls = 32;
 struct Callback {
     wl_proxy* proxy;
     const void* listener;
     timespec made;
     bool answered;
+    void* madeBy[kCalls];  // the calls that made it
+    int madeByCount;
 };
 constexpr int kMost = 256;
 pthread_mutex_t gMutex = PTHREAD_MUTEX_INITIALIZER;
@@ -122,8 +127,9 @@ extern "C" __attribute__((visibility("default"))) int wl_proxy_add_listener(wl_p
     pthread_mutex_lock(&gMutex);
     Callback* free = Find(nullptr);
     if (free) {
-        *free = {proxy, implementation, {}, false};
+        *free = {proxy, implementation, {}, false, {}, 0};
         clock_gettime(CLOCK_MONOTONIC, &free->made);
+        free->madeByCount = backtrace(free->madeBy, kCalls);
     }
     pthread_mutex_unlock(&gMutex);
     return free ? add(proxy, reinterpret_cast<Implementation>(const_cast<Listener*>(&kAnswering)), data)
@@ -146,15 +152,25 @@ extern "C" __attribute__((visibility("default"))) void wl_proxy_destroy(wl_proxy
     if (IsCallback(proxy)) {
         const bool eventThread = OnQtEventThread();
         long unansweredMs = -1;
+        Callback unanswered{};
         pthread_mutex_lock(&gMutex);
         if (Callback* callback = Find(proxy)) {
-            if (!eventThread && !callback->answered && IsFrameListener(callback->listener))
+            if (!eventThread && !callback->answered && IsFrameListener(callback->listener)) {
                 unansweredMs = MillisecondsSince(callback->made);
+                unanswered = *callback;
+            }
             *callback = {};
         }
         pthread_mutex_unlock(&gMutex);
-        if (unansweredMs >= 0)
+        if (unansweredMs >= 0) {
             std::fprintf(stderr, "slow_frames: a window left with its frame unanswered after %ld ms\n", unansweredMs);
+            // What drew that frame, and where the program let the window go.
+            std::fprintf(stderr, "The frame was asked for by:\n");
+            backtrace_symbols_fd(unanswered.madeBy, unanswered.madeByCount, 2);
+            void* calls[kCalls];
+            std::fprintf(stderr, "The window left by:\n");
+            backtrace_symbols_fd(calls, backtrace(calls, kCalls), 2);
+        }
         if (eventThread) {
             const timespec linger{0, kLingerNs};
             nanosleep(&linger, nullptr);
