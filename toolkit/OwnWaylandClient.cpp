@@ -9,7 +9,8 @@ namespace toolkit {
 
 QString OwnPluginFolder(const std::string& programDirectory)
 {
-    return QDir::cleanPath(QDir(QString::fromStdString(programDirectory)).filePath(QStringLiteral("../lib/setup/plugins")));
+    return QDir::cleanPath(
+        QDir(QString::fromStdString(programDirectory)).filePath(QStringLiteral("../lib/setup/plugins")));
 }
 
 void UseOwnWaylandClient(const std::string& programDirectory)

@@ -122,15 +122,15 @@ public:
         // Made from Qt's seat, it is dispatched where Qt dispatches the seat's.
         wl_proxy* keyboard = connection_.marshalConstructor(seat, kGetKeyboard, keyboardInterface, nullptr);
         if (!keyboard) return;
-        static const KeyboardListener listener = {
-            [](void*, wl_proxy*, uint32_t, int32_t fd, uint32_t) { close(fd); },
-            [](void* data, wl_proxy*, uint32_t, wl_proxy* surface, void*) {
-                static_cast<KeyboardFollower*>(data)->Entered(surface);
-            },
-            [](void*, wl_proxy*, uint32_t, wl_proxy*) {},
-            [](void*, wl_proxy*, uint32_t, uint32_t, uint32_t, uint32_t) {},
-            [](void*, wl_proxy*, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {},
-            [](void*, wl_proxy*, int32_t, int32_t) {}};
+        static const KeyboardListener listener
+            = {[](void*, wl_proxy*, uint32_t, int32_t fd, uint32_t) { close(fd); },
+               [](void* data, wl_proxy*, uint32_t, wl_proxy* surface, void*) {
+                   static_cast<KeyboardFollower*>(data)->Entered(surface);
+               },
+               [](void*, wl_proxy*, uint32_t, wl_proxy*) {},
+               [](void*, wl_proxy*, uint32_t, uint32_t, uint32_t, uint32_t) {},
+               [](void*, wl_proxy*, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) {},
+               [](void*, wl_proxy*, int32_t, int32_t) {}};
         connection_.addListener(keyboard, reinterpret_cast<void (**)(void)>(const_cast<KeyboardListener*>(&listener)),
                                 this);
     }
