@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
-# Fetches (once) Debian's source package of the Qt Wayland client this
-# machine has installed, from the package archive apt installed it from, and
-# checks it against its .dsc: the source that qtwayland/build.sh builds the
-# shipped folder's Wayland client from. apt authenticates the .dsc through
-# the archive's signed index; every file the .dsc names is then held to its
-# size and SHA-256 here. The files are kept in
-# ${SETUP_QT_CACHE:-~/.cache/setup-qt}/source, with a stamp once checked;
-# prints the .dsc's path.
+# Fetches (once) Debian's source package of a part of Qt this machine has
+# installed (qt6-wayland, the default, or qt6-base), from the package archive
+# apt installed it from, and checks it against its .dsc: the source that
+# qtwayland/build.sh and qtbase/build.sh build the shipped folder's Qt from.
+# apt authenticates the .dsc through the archive's signed index; every file
+# the .dsc names is then held to its size and SHA-256 here. The files are
+# kept in ${SETUP_QT_CACHE:-~/.cache/setup-qt}/source, with a stamp once
+# checked; prints the .dsc's path.
 #
-#   scripts/qt_source.sh            fetch if missing, print the .dsc
-#   scripts/qt_source.sh --where    print where the checked .dsc is (or would be)
+#   scripts/qt_source.sh [SOURCE]            fetch if missing, print the .dsc
+#   scripts/qt_source.sh --where [SOURCE]    print where the checked .dsc is (or would be)
 set -euo pipefail
 
-binary=libqt6waylandclient6
+where=""
+if [[ ${1:-} == --where ]]; then
+  where=1
+  shift
+fi
+# Each source by a binary package built from it, which tells the version installed.
+case ${1:-qt6-wayland} in
+  qt6-wayland) binary=libqt6waylandclient6 ;;
+  qt6-base) binary=libqt6core6 ;;
+  *) echo "qt_source.sh: no such source: $1 (qt6-wayland, qt6-base)" >&2; exit 2 ;;
+esac
 read -r package version < <(dpkg-query -W -f='${source:Package} ${source:Version}\n' "$binary" 2>/dev/null) ||
   { echo "qt_source.sh: $binary is not installed (scripts/deps.sh build installs it)" >&2; exit 1; }
 store=${SETUP_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/setup-qt}
@@ -20,11 +30,7 @@ source_dir=$store/source
 dsc=$source_dir/${package}_${version#*:}.dsc
 stamp=$dsc.checked
 
-if [[ ${1:-} == --where ]]; then
-  echo "$dsc"
-  exit 0
-fi
-if [[ -f $stamp ]]; then
+if [[ -n $where || -f $stamp ]]; then
   echo "$dsc"
   exit 0
 fi
@@ -56,7 +62,7 @@ echo "deb-src ${signed_by}$uri $suite $component" >"$apt_state/sources.list"
 apt_options=(-o "Dir::Etc::SourceList=$apt_state/sources.list" -o Dir::Etc::SourceParts=/dev/null
              -o "Dir::State::Lists=$apt_state/lists" -o "Dir::Cache=$apt_state/cache" -o Debug::NoLocking=1
              -o APT::Sandbox::User="$(id -un)")
-log=$store/source.log
+log=$store/source-$package.log
 if ! { apt-get "${apt_options[@]}" update &&
        (cd "$source_dir" && apt-get "${apt_options[@]}" source --download-only "$package=$version"); } >"$log" 2>&1; then
   echo "qt_source.sh: could not fetch $package $version from $uri $suite; the end of $log:" >&2

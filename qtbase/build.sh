@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# Builds (once) the Qt the shipped folder's programs are linked with: Debian's
+# source of the exact qtbase and qtwayland installed (scripts/qt_source.sh
+# fetches and checks them), Debian's patches, then ours (qtbase/patches/series,
+# qtwayland/patches/series), as static libraries with only what the wizard
+# and setupcheck use (qtbase/features.txt says what is left out and why):
+# Core, Gui, Widgets and D-Bus (loaded at run time, for the accessibility
+# bus), the xcb, Wayland and offscreen platforms, the xdg-shell integration,
+# compose input. Prints the installed prefix, kept in
+# ${SETUP_QT_CACHE:-~/.cache/setup-qt}/build under a name made of the
+# architecture and a digest of every input (the sources, the patches, the
+# features, this script, the toolchain, the compiler, the installed
+# libraries it builds against), so a changed input builds anew and an
+# unchanged one is not built again.
+#
+#   qtbase/build.sh ARCH TRIPLET [TOOLCHAIN_FILE]           build if missing
+#   qtbase/build.sh --where ARCH TRIPLET [TOOLCHAIN_FILE]   only print the prefix
+#
+# Qt's tools (moc, rcc, uic, the Wayland scanner) are programs run while
+# building: another processor's build takes them from this machine, Debian's
+# Qt (QT_HOST_PATH in the toolchain file) and the Wayland scanner of this
+# machine's build of Qt's Wayland client (qtwayland/build.sh), made first.
+set -euo pipefail
+
+where=""
+if [[ ${1:-} == --where ]]; then
+  where=1
+  shift
+fi
+arch=${1:?usage: build.sh [--where] ARCH TRIPLET [TOOLCHAIN_FILE]}
+triplet=${2:?usage: build.sh [--where] ARCH TRIPLET [TOOLCHAIN_FILE]}
+toolchain=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(dirname "$here")
+wayland=$top/qtwayland
+
+base_dsc=$("$top/scripts/qt_source.sh" --where qt6-base)
+wayland_dsc=$("$top/scripts/qt_source.sh" --where qt6-wayland)
+for dsc in "$base_dsc" "$wayland_dsc"; do
+  if [[ ! -f $dsc.checked ]]; then
+    echo "build.sh: $(basename "$dsc") is not here; scripts/qt_source.sh fetches it" >&2
+    exit 1
+  fi
+done
+compiler=g++
+[[ -n $toolchain ]] && compiler=$triplet-g++
+# What the build links against or reads headers of, by its version on this machine.
+libraries=(libfontconfig-dev libfreetype-dev libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libxcb-icccm4-dev
+           libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev libxcb-render-util0-dev libxcb-render0-dev
+           libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev libxcb-util-dev libxcb-xfixes0-dev libxcb-xkb-dev
+           libatspi2.0-dev libwayland-dev)
+installed() { dpkg-query -W -f='${Version}' "$1:$arch" 2>/dev/null || echo none; }
+patch_series() { while read -r patch; do [[ -n $patch ]] && cat "$1/patches/$patch"; done <"$1/patches/series"; }
+key=$({
+  sha256sum "$base_dsc" "$wayland_dsc" | cut -d' ' -f1
+  cat "$0" "$here/features.txt" "$here/patches/series" "$wayland/patches/series"
+  patch_series "$here"
+  patch_series "$wayland"
+  [[ -n $toolchain ]] && cat "$toolchain"
+  "$compiler" --version | head -n 1
+  for library in "${libraries[@]}"; do installed "$library"; done
+  installed qt6-base-dev
+} | sha256sum | cut -c1-12)
+store=${SETUP_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/setup-qt}
+prefix=$store/build/static-$arch-$key
+if [[ -n $where || -f $prefix/.complete ]]; then
+  echo "$prefix"
+  exit 0
+fi
+
+mkdir -p "$store/build"
+# One builder at a time for a prefix: a second waits, then finds it built.
+exec 9>"$prefix.lock"
+flock 9
+if [[ -f $prefix/.complete ]]; then
+  echo "$prefix"
+  exit 0
+fi
+
+host_options=()
+if [[ -n $toolchain ]]; then
+  host_arch=$(dpkg --print-architecture)
+  host_triplet=$(gcc -dumpmachine)
+  host_prefix=$("$wayland/build.sh" "$host_arch" "$host_triplet")
+  host_options=("-DQt6WaylandScannerTools_DIR=$host_prefix/lib/$host_triplet/cmake/Qt6WaylandScannerTools")
+fi
+
+work=$store/work/static-$arch-$key
+log=$prefix.log
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+fail() {
+  echo "build.sh: $1; the end of $log:" >&2
+  tail -n 30 "$log" >&2
+  exit 1
+}
+unpack() {  # DSC FOLDER PATCHES: dpkg-source holds each file to the .dsc's checksums and applies Debian's patches
+  dpkg-source --no-copy -x "$1" "$2" >>"$log" 2>&1 || fail "$(basename "$1") did not unpack"
+  while read -r patch; do
+    [[ -n $patch ]] || continue
+    patch -d "$2" -p1 --no-backup-if-mismatch --forward <"$3/patches/$patch" >>"$log" 2>&1 ||
+      fail "${3#"$top"/}/patches/$patch does not apply"
+  done <"$3/patches/series"
+}
+echo "Building the folder's Qt for $arch from $(basename "$base_dsc") and $(basename "$wayland_dsc") (log: $log)" >&2
+: >"$log"
+unpack "$base_dsc" "$work/qtbase" "$here"
+unpack "$wayland_dsc" "$work/qtwayland" "$wayland"
+
+# Smallest code, whole-program optimisation at the programs' link, and every
+# function and datum in a section of its own, which that link drops unused.
+sections="-ffunction-sections -fdata-sections"
+common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF
+        -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON "-DCMAKE_C_FLAGS=$sections" "-DCMAKE_CXX_FLAGS=$sections"
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF)
+[[ -n $toolchain ]] && common+=(--toolchain "$toolchain")
+base_options=(-DFEATURE_optimize_size=ON -DINPUT_dbus=runtime -DINPUT_opengl=no
+              -DFEATURE_xcb=ON -DFEATURE_xkbcommon=ON -DFEATURE_fontconfig=ON -DFEATURE_accessibility=ON)
+while read -r feature _; do
+  [[ -z $feature || $feature == \#* ]] && continue
+  base_options+=("-DFEATURE_$feature=OFF")
+done <"$here/features.txt"
+wayland_features=(wayland_server wayland_egl wayland_brcm wayland_drm_egl_server_buffer
+                  wayland_libhybris_egl_server_buffer wayland_dmabuf_server_buffer
+                  wayland_shm_emulation_server_buffer wayland_vulkan_server_buffer
+                  wayland_client_ivi_shell wayland_client_wl_shell wayland_client_qt_shell
+                  wayland_client_fullscreen_shell_v1)
+wayland_options=()
+for feature in "${wayland_features[@]}"; do wayland_options+=("-DFEATURE_$feature=OFF"); done
+{
+  cmake -S "$work/qtbase" -B "$work/qtbase-build" "${common[@]}" "${base_options[@]}" &&
+    cmake --build "$work/qtbase-build" &&
+    cmake --install "$work/qtbase-build" &&
+    cmake -S "$work/qtwayland" -B "$work/qtwayland-build" "${common[@]}" -DCMAKE_PREFIX_PATH="$prefix" \
+          "${wayland_options[@]}" "${host_options[@]}" &&
+    cmake --build "$work/qtwayland-build" &&
+    cmake --install "$work/qtwayland-build"
+} >>"$log" 2>&1 || fail "the build failed"
+# Qt's configuration summary: what the folder's Qt holds, for those who ask.
+cp "$work/qtbase-build/config.summary" "$prefix/config.summary" 2>/dev/null || true
+rm -rf "$work"
+touch "$prefix/.complete"
+echo "$prefix"
