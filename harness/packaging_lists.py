@@ -4,6 +4,8 @@
   runtime_files(loader)  the files packaging/runtime-libraries.txt carries,
                        as paths under lib/ ("runtime/libc.so.6"), the
                        processor's loader named
+  licences(loader)     packaging/licences.txt: a Part a line, loader (a file
+                       name) in place of {loader}
   processors()         packaging/processors.txt: a Processor a line
   processor_of(folder) the processor a shipped folder is for
   from_the_machine()   a regex that a library's file name matches when
@@ -20,7 +22,7 @@ import re
 import subprocess
 from dataclasses import dataclass
 
-_PACKAGING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging")
+_PACKAGING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging")
 # What a reason in from-the-machine.txt ends with to mark a GL driver.
 _DRIVER_MARK = "with every library it loads"
 
@@ -50,6 +52,24 @@ def runtime_files(loader):
 
 
 @dataclass(frozen=True)
+class Part:
+    folder: str  # under the shipped folder: lib/runtime
+    licence: str  # the licence file's name there
+    covers: tuple  # shell patterns of the files of that folder it covers
+    what: str
+
+
+def licences(loader):
+    """packaging/licences.txt, a Part a line, in its order (the first that
+    covers a file is its licence)."""
+    parts = []
+    for folder, rest in _entries("licences.txt"):
+        licence, _, covers, what = rest.split(None, 3)
+        parts.append(Part(folder, licence, tuple(covers.replace("{loader}", loader).split(",")), what))
+    return parts
+
+
+@dataclass(frozen=True)
 class Processor:
     name: str  # as CMake names it: x86_64, aarch64
     debian: str  # amd64, arm64
@@ -57,7 +77,6 @@ class Processor:
     loader: str  # the ABI's path: /lib64/ld-linux-x86-64.so.2
     oldest_kernel: str
     xz_filter: str  # the archive's
-    pack_filter: str  # lib/libraries.pack's
     elf_machine: int
     description: str  # 64-bit PC (x86-64)
 
@@ -75,9 +94,8 @@ def processors():
     """packaging/processors.txt, a Processor a line."""
     found = []
     for word, rest in _entries("processors.txt"):
-        debian, triplet, loader, kernel, xz_filter, pack_filter, machine, description = rest.split(None, 7)
-        found.append(Processor(word, debian, triplet, loader, kernel, xz_filter, pack_filter, int(machine),
-                               description))
+        debian, triplet, loader, kernel, xz_filter, machine, description = rest.split(None, 6)
+        found.append(Processor(word, debian, triplet, loader, kernel, xz_filter, int(machine), description))
     return found
 
 

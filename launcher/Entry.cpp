@@ -5,9 +5,9 @@
 // dynamically linked program the loader has already initialised the C
 // library (its constructors ran before this entry), so all that is left is
 // to find argc, argv and the environment on the stack, run the
-// constructors the start files would have (liblzma's choose its CRC code),
-// and launch. The processor's own entry, _start
-// (launcher/start/<processor>.S), hands this the stack as the kernel left it.
+// constructors the start files would have, and launch. The processor's own
+// entry, _start (launcher/start/<processor>.S), hands this the stack as the
+// kernel left it.
 
 #include "launcher/Launch.h"
 

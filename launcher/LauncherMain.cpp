@@ -1,12 +1,10 @@
 // Setup and setupcheck as shipped: each starts the program of its kind in
-// libexec/ on the C library and the C++ runtime that suit this machine,
-// through the dynamic loader of that C library, under its own name. The
-// launcher itself asks nothing of the machine's glibc newer than 2.16.
+// libexec/ on the C library that suits this machine, through the dynamic
+// loader of that C library, under its own name. The launcher itself asks
+// nothing of the machine's glibc newer than 2.16.
 
 #include "launcher/Complaint.h"
-#include "launcher/ElfVersions.h"
 #include "launcher/Launch.h"
-#include "launcher/Pack.h"
 #include "launcher/RuntimeChoice.h"
 
 #include <fcntl.h>
@@ -22,7 +20,7 @@
 #include <cstring>
 #include <gnu/libc-version.h>
 
-#if !defined(LAUNCHER_PROGRAM) || !defined(LAUNCHER_MACHINE_LOADER) || !defined(LAUNCHER_TRIPLET)
+#if !defined(LAUNCHER_PROGRAM) || !defined(LAUNCHER_MACHINE_LOADER)
 #error "the build names the program in libexec/ and, from packaging/processors.txt, the processor's loader"
 #endif
 
@@ -32,10 +30,6 @@ using launcher::Version;
 
 // The processor's ABI loader: every glibc machine of it has it at this path.
 constexpr const char* kMachineLoader = LAUNCHER_MACHINE_LOADER;
-// Where distributions keep their 64-bit libraries: Debian's and Ubuntu's,
-// Fedora's, RHEL's and SUSE's, then Arch's.
-constexpr const char* kLibraryFolders[]
-    = {"/lib/" LAUNCHER_TRIPLET, "/usr/lib/" LAUNCHER_TRIPLET, "/lib64", "/usr/lib64", "/usr/lib"};
 constexpr Version kOldestKernel{LAUNCHER_OLDEST_KERNEL};  // what our glibc's loader accepts
 // The loader's library path is a list that it cuts at ':' and ';' and in
 // which it expands $ORIGIN, $LIB and $PLATFORM: a folder's path may hold
@@ -43,9 +37,8 @@ constexpr Version kOldestKernel{LAUNCHER_OLDEST_KERNEL};  // what our glibc's lo
 // path is given from $ORIGIN, the program's own folder, which the loader
 // puts in after cutting, as it stands.
 constexpr const char* kOurRuntime = "$ORIGIN/../lib/runtime";
-constexpr const char* kOurCxxRuntime = "$ORIGIN/../lib/c++";
 
-// Room for two of the folder's paths and an inherited library path.
+// Room for two of the folder's paths.
 struct Path {
     char text[3 * PATH_MAX] = "";
 };
@@ -75,16 +68,6 @@ bool OwnFile(const char* argv0, Path& self)
     if (getauxval(AT_BASE) == 0) return argv0 && ::realpath(argv0, self.text);  // as the loader opened it
     if (::realpath("/proc/self/exe", self.text)) return true;
     return argv0 && std::strchr(argv0, '/') && ::realpath(argv0, self.text);  // no /proc: where the shell found it
-}
-
-Version MachineCxxRuntime()
-{
-    Path path;
-    for (const char* folder : kLibraryFolders) {
-        if (::access(Join(path, folder, "/libstdc++.so.6"), R_OK) == 0)
-            return launcher::HighestDefinedVersion(path.text, "GLIBCXX_3.4");
-    }
-    return {};
 }
 
 // Our loader from a copy in memory, for a folder whose files keep no
@@ -157,14 +140,12 @@ int Launch(int argc, char** argv, char** /* envp: environ holds it */)
         launcher::Complain(name, parts);
     }
 
-    Path ourCxxFile;
-    const launcher::RuntimeChoice choice = launcher::ChooseRuntime(
-        launcher::ParseVersion(gnu_get_libc_version()), Version{__GLIBC__, __GLIBC_MINOR__}, MachineCxxRuntime(),
-        launcher::HighestDefinedVersion(Join(ourCxxFile, folder.text, "/lib/c++/libstdc++.so.6"), "GLIBCXX_3.4"));
+    const bool ourCLibrary = launcher::ChooseOurCLibrary(launcher::ParseVersion(gnu_get_libc_version()),
+                                                         Version{__GLIBC__, __GLIBC_MINOR__});
 
-    Path loader, libraries, conversions;
+    Path loader, conversions;
     const char* libraryPath = nullptr;
-    if (choice.ourCLibrary) {
+    if (ourCLibrary) {
         utsname system{};
         if (::uname(&system) == 0 && launcher::ParseVersion(system.release) < kOldestKernel) {
             const char* parts[] = {
@@ -173,35 +154,15 @@ int Launch(int argc, char** argv, char** /* envp: environ holds it */)
             launcher::Complain(name, parts);
         }
         Join(loader, folder.text, "/lib/runtime/" LAUNCHER_LOADER_NAME);
-        libraryPath = choice.ourCxxRuntime ? Join(libraries, kOurRuntime, ":", kOurCxxRuntime) : kOurRuntime;
+        libraryPath = kOurRuntime;
         // glibc's code-page modules belong to the glibc that loads them.
         ::setenv("GCONV_PATH", ConversionModules(folder.text, conversions, name), 1);
     } else {
         Join(loader, kMachineLoader, "");
-        if (choice.ourCxxRuntime) {
-            const char* inherited = std::getenv("LD_LIBRARY_PATH");
-            libraryPath
-                = Join(libraries, kOurCxxRuntime, inherited && *inherited ? ":" : "", inherited ? inherited : "");
-        }
     }
 
-    Path pack;
-    static launcher::UnpackedLibraries packed;
-    if (const char* why = launcher::UnpackLibraries(Join(pack, folder.text, "/lib/libraries.pack"), packed)) {
-        const char* parts[] = {"cannot unpack its libraries from ",
-                               pack.text,
-                               " (",
-                               why,
-                               ")",
-                               packed.damaged ? ": unpack the whole archive again" : "",
-                               nullptr};
-        launcher::Complain(name, parts);
-    }
-    // The program loads its platform's libraries and lets go of the rest.
-    ::setenv("SETUP_PACKED_LIBRARIES", packed.groups, 1);
-
-    // loader --argv0 SELF [--library-path PATH] --preload LIBRARIES PROGRAM ARGUMENTS...
-    char** arguments = static_cast<char**>(std::calloc(static_cast<size_t>(argc) + 10, sizeof(char*)));
+    // loader --argv0 SELF [--library-path PATH] PROGRAM ARGUMENTS...
+    char** arguments = static_cast<char**>(std::calloc(static_cast<size_t>(argc) + 8, sizeof(char*)));
     if (!arguments) return 1;
     int n = 0;
     arguments[n++] = loader.text;
@@ -211,15 +172,11 @@ int Launch(int argc, char** argv, char** /* envp: environ holds it */)
         arguments[n++] = const_cast<char*>("--library-path");
         arguments[n++] = const_cast<char*>(libraryPath);
     }
-    if (packed.preload[0]) {
-        arguments[n++] = const_cast<char*>("--preload");
-        arguments[n++] = packed.preload;
-    }
     arguments[n++] = program.text;
     for (int i = 1; i < argc; ++i) arguments[n++] = argv[i];
     // environ, not envp: setenv above may have moved it.
     ::execve(loader.text, arguments, environ);
-    if (errno == EACCES && choice.ourCLibrary) ExecuteFromMemory(loader.text, arguments, environ);
+    if (errno == EACCES && ourCLibrary) ExecuteFromMemory(loader.text, arguments, environ);
     const char* parts[]
         = {"cannot start ", program.text, " through ", loader.text, ": ", std::strerror(errno), nullptr};
     launcher::Complain(name, parts);

@@ -28,9 +28,6 @@ Version ParseVersion(const char* text)
     return {major, minor};
 }
 
-RuntimeChoice ChooseRuntime(Version machineC, Version ourC, Version machineCxx, Version ourCxx)
-{
-    return {machineC < ourC, machineCxx < ourCxx};
-}
+bool ChooseOurCLibrary(Version machine, Version ours) { return machine < ours; }
 
 }  // namespace launcher

@@ -1,12 +1,12 @@
 #pragma once
-// RuntimeChoice: which C library and which C++ runtime the shipped programs
-// run on, given what the machine has and what the folder carries. Plain
-// data, no system calls, so that the rule can be tested on any machine.
+// RuntimeChoice: which C library the shipped programs run on, given what the
+// machine has and what the folder carries. Plain data, no system calls, so
+// that the rule can be tested on any machine.
 
 namespace launcher {
 
-// A version as glibc and libstdc++ number theirs: major.minor (2.36), or
-// the last part of GLIBCXX_3.4.N in minor. Zero where there is none.
+// A version as glibc and the kernel number theirs: major.minor (2.36).
+// Zero where there is none.
 struct Version {
     int major = 0;
     int minor = 0;
@@ -16,14 +16,9 @@ struct Version {
 // "2.36" (or "2.36.9000") read as a version; {0, 0} where it is not one.
 Version ParseVersion(const char* text);
 
-struct RuntimeChoice {
-    bool ourCLibrary = false;  // our loader and glibc (lib/runtime) instead of the machine's
-    bool ourCxxRuntime = false;  // our libstdc++ and libgcc_s (lib/c++) first
-};
-
-// Each runtime is the newer of the machine's and ours, the machine's where
-// they are even: its libraries and its GL driver were built for it. A
-// machine with no C++ runtime at all has version {0, 0}.
-RuntimeChoice ChooseRuntime(Version machineC, Version ourC, Version machineCxx, Version ourCxx);
+// Our loader and glibc (lib/runtime) where the machine's is older than ours;
+// the machine's where they are even or it is newer: its libraries were
+// built for it. A version that could not be read is older.
+bool ChooseOurCLibrary(Version machine, Version ours);
 
 }  // namespace launcher

@@ -12,7 +12,6 @@
 #include "setupfiles/InstallSequence.h"
 #include "setupfiles/SettingsFile.h"
 #include "toolkit/ExecutablePath.h"
-#include "toolkit/PackedLibraries.h"
 #include "toolkit/ShippedFiles.h"
 #include "wizard/FileCopy.h"
 #include "wizard/WizardLanguage.h"
@@ -216,11 +215,10 @@ int main(int argc, char* argv[])
     // Drawn offscreen, whatever display there is or is not; what the
     // offscreen platform says of itself is no news to the user.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    toolkit::UseBuiltInPluginsOnly();
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
     });
-    // The shipped folder's plugins, beside the launcher that started us.
-    toolkit::UseShippedPlugins(toolkit::DirectoryOf(program));
     // The pictures show what a machine without fonts of its own shows: the
     // shipped folder's fonts alone, none of this machine's.
     const std::string fontsFolder = toolkit::DirectoryOf(program) + "fonts";
@@ -231,8 +229,6 @@ int main(int argc, char* argv[])
         noFonts.flush();
         qputenv("FONTCONFIG_FILE", noFonts.fileName().toLocal8Bit());
     }
-    // Drawn offscreen: no display's libraries from the launcher's pack.
-    toolkit::ReleasePackedLibraries();
     QApplication application(qtArgc, argv);
     if (shippedFonts) toolkit::UseShippedFonts(toolkit::DirectoryOf(program));
     QString previewError;

@@ -1,10 +1,6 @@
 // Prints the file the toolkit finds for the running program; with --name,
-// the name the process then bears instead; with --platform, the Qt platform
-// it starts on, offscreen, from the plugins of its folder.
+// the name the process then bears instead.
 #include "toolkit/ExecutablePath.h"
-#include "toolkit/ShippedFiles.h"
-
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -19,13 +15,6 @@ int main(int argc, char* argv[])
             std::fclose(comm);
         }
         std::fputs(name, stdout);
-        return 0;
-    }
-    if (argc > 1 && std::strcmp(argv[1], "--platform") == 0) {
-        toolkit::UseShippedPlugins(toolkit::DirectoryOf(toolkit::ExecutablePath()));
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        QGuiApplication application(argc, argv);
-        std::fputs(qPrintable(QGuiApplication::platformName()), stdout);
         return 0;
     }
     std::fputs(toolkit::ExecutablePath().c_str(), stdout);

@@ -12,13 +12,11 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <cstring>
@@ -108,8 +106,6 @@ private slots:
     void errorBoxText();
     void executablePath_data();
     void executablePath();
-    void shippedPluginsFromAnyFolder_data();
-    void shippedPluginsFromAnyFolder();
 
     void confirmationBox_data();
     void confirmationBox();
@@ -255,38 +251,6 @@ void TestToolkit::executablePath()
     QVERIFY(probe.ended);
     QCOMPARE(probe.exitCode, 0);
     QCOMPARE(QString::fromLocal8Bit(probe.out), program);
-}
-
-void TestToolkit::shippedPluginsFromAnyFolder_data()
-{
-    QTest::addColumn<QString>("folderName");
-    QTest::newRow("plain") << "Setup";
-    // What the dynamic loader reads as its variables in a file's name.
-    QTest::newRow("$ORIGIN, $LIB, $PLATFORM") << "Fleet $ORIGIN $LIB $PLATFORM";
-    QTest::newRow("a share, as GNOME names it") << "smb-share:server=files,share=setup";
-}
-
-void TestToolkit::shippedPluginsFromAnyFolder()
-{
-    QFETCH(QString, folderName);
-    // A folder as shipped: the program, and beside it the platform plugin
-    // it starts on, given a run path as the bundle gives it one.
-    QTemporaryDir root;
-    const QString folder = root.filePath(folderName);
-    QVERIFY(QDir().mkpath(folder + QStringLiteral("/plugins/platforms")));
-    QVERIFY(QFile::copy(QStringLiteral(EXE_DIR_PROBE), folder + QStringLiteral("/exe_dir_probe")));
-    const QString offscreen = folder + QStringLiteral("/plugins/platforms/libqoffscreen.so");
-    QVERIFY(QFile::copy(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqoffscreen.so"),
-                        offscreen));
-    const ChildProcess::Result patched = ChildProcess{
-        QStandardPaths::findExecutable(QStringLiteral("patchelf")),
-        {QStringLiteral("--set-rpath"), QStringLiteral("$ORIGIN/../../lib"),
-         offscreen}}.Run();
-    QVERIFY2(patched.ended && patched.exitCode == 0, patched.err.constData());
-    const ChildProcess::Result probe
-        = ChildProcess{folder + QStringLiteral("/exe_dir_probe"), {QStringLiteral("--platform")}}.Run();
-    QVERIFY2(probe.ended && probe.exitCode == 0, probe.err.constData());
-    QCOMPARE(QString::fromLocal8Bit(probe.out), QStringLiteral("offscreen"));
 }
 
 void TestToolkit::confirmationBox_data()

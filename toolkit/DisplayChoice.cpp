@@ -128,7 +128,7 @@ QString PluginFile(const std::string& name)
 
 bool HasPlugin(const std::string& name)
 {
-    // Loaded already and handed to Qt as built in (toolkit/ShippedFiles.h).
+    // Built into the program, with the folder's Qt.
     for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) {
         const QJsonObject metaData = plugin.metaData();
         if (metaData.value(QStringLiteral("IID")).toString() == QLatin1String(QPlatformIntegrationFactoryInterface_iid)

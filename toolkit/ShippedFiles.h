@@ -1,20 +1,22 @@
 #pragma once
 
-// A program shipped as a self-contained folder brings its own Qt plugins and
-// fonts: Qt must take them from that folder only, whatever the environment
-// says, and the pages must be drawn with the fonts they were laid out with.
+// A program shipped as a self-contained folder brings its own Qt, built
+// into it with the plugins it uses, and its own fonts: Qt must load no
+// plugin from outside, whatever the environment says, and the pages must be
+// drawn with the fonts they were laid out with.
 
 #include <string>
 #include <string_view>
 
 namespace toolkit {
 
-// Before the Qt application object exists: when the program's folder holds
-// a plugins folder, Qt loads plugins from there and nowhere else, whatever
-// the folder's path holds.
-void UseShippedPlugins(const std::string& programDirectory);
+// Before the Qt application object exists: a program on the folder's Qt
+// (static) loads no plugin from a folder, where one of the machine's, built
+// for another Qt, would take it down (QT_QPA_PLATFORM_PLUGIN_PATH is
+// searched even by a static Qt). Nothing on the machine's Qt.
+void UseBuiltInPluginsOnly();
 
-// Once it exists: the fonts in the program's fonts folder, if any, join the
+// Once Qt's application object exists: the fonts in the program's fonts folder, if any, join the
 // fonts the pages can be drawn with.
 void UseShippedFonts(const std::string& programDirectory);
 

@@ -1,5 +1,7 @@
 #include "toolkit/WaylandClientBuild.h"
 
+#include <QtGlobal>
+
 #include <cstdlib>
 #include <dlfcn.h>
 #include <link.h>
@@ -14,9 +16,14 @@ std::string VersionInLibraryName(const std::string& path)
     return std::regex_search(path, match, versioned) ? match[1].str() : std::string();
 }
 
+// Defined where our build of the client is linked into the program (the
+// folder's Qt, static); a weak reference stays null elsewhere.
+extern "C" __attribute__((weak)) const int setup_qtwayland_frame_callbacks_owned;
+
 WaylandClientBuild LoadedWaylandClient()
 {
     WaylandClientBuild build;
+    if (&setup_qtwayland_frame_callbacks_owned) return {true, true, QT_VERSION_STR};
     // By its soname, which glibc matches whatever path loaded it.
     void* library = ::dlopen("libQt6WaylandClient.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!library) return build;

@@ -1,10 +1,11 @@
 #pragma once
 
 // WaylandClientBuild: which build of Qt's Wayland client library the
-// Wayland platform loaded. The shipped folder's own, built from Qt's source
-// with our patches (qtwayland/), tells itself by a symbol of its own;
-// another (the machine's) by the version in its file's name, as
-// distributions install it ("libQt6WaylandClient.so.6.4.2").
+// Wayland platform loaded. Ours, built from Qt's source with our patches
+// (qtwayland/: linked into the shipped programs, or beside a build on the
+// machine's Qt), tells itself by a symbol of its own; another (the
+// machine's) by the version in its file's name, as distributions install it
+// ("libQt6WaylandClient.so.6.4.2").
 
 #include <string>
 
@@ -21,7 +22,8 @@ struct WaylandClientBuild {
 };
 
 // Once Qt's application object exists: the Wayland platform has loaded it
-// by then, if it is the platform in use.
+// by then, if it is the platform in use. One linked into the program is
+// there whatever the platform.
 WaylandClientBuild LoadedWaylandClient();
 
 // The three-part version that ends a shared library's file name

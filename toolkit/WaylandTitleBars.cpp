@@ -4,9 +4,13 @@
 #include "toolkit/WaylandClientBuild.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
+
+#include <algorithm>
 
 namespace toolkit {
 namespace {
@@ -21,6 +25,19 @@ bool Fits(const WaylandClientBuild& client)
     return client.ownBuild || (!client.version.empty() && client.version == SETUP_DECORATION_QT_VERSION);
 }
 
+bool BuiltIn()
+{
+    const QList<QStaticPlugin> plugins = QPluginLoader::staticPlugins();
+    return std::any_of(plugins.begin(), plugins.end(), [](const QStaticPlugin& plugin) {
+        return plugin.metaData()
+            .value(QLatin1String("MetaData"))
+            .toObject()
+            .value(QLatin1String("Keys"))
+            .toArray()
+            .contains(QLatin1String(kKey));
+    });
+}
+
 }  // namespace
 
 void UseOwnTitleBars(const std::string& programDirectory)
@@ -28,14 +45,12 @@ void UseOwnTitleBars(const std::string& programDirectory)
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
     // The user's choice of another, or of none, stands.
     if (!qEnvironmentVariableIsEmpty("QT_WAYLAND_DECORATION")) return;
-    const QString shipped = QDir(QString::fromStdString(programDirectory)).filePath(QStringLiteral("plugins"));
-    const QString installed = OwnPluginFolder(programDirectory);
-    QString folder;
-    for (const QString& candidate : {shipped, installed})
-        if (QFileInfo::exists(candidate + QLatin1Char('/') + QLatin1String(kFile))) folder = candidate;
-    if (folder.isEmpty() || !Fits(LoadedWaylandClient())) return;
-    // The shipped folder's plugins are Qt's only plugin folder already.
-    if (folder == installed) QCoreApplication::addLibraryPath(folder);
+    if (!BuiltIn()) {
+        const QString installed = OwnPluginFolder(programDirectory);
+        if (!QFileInfo::exists(installed + QLatin1Char('/') + QLatin1String(kFile)) || !Fits(LoadedWaylandClient()))
+            return;
+        QCoreApplication::addLibraryPath(installed);
+    }
     // Read as each window's title bar is made.
     qputenv("QT_WAYLAND_DECORATION", kKey);
 }

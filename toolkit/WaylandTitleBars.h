@@ -13,8 +13,8 @@
 namespace toolkit {
 
 // Once Qt's application object exists, before any window: where the
-// plugin lies in the shipped folder's plugins, or beside the program as
-// installed (../lib/setup/plugins).
+// plugin is built into the program (the shipped programs), or lies beside
+// it as installed (../lib/setup/plugins).
 void UseOwnTitleBars(const std::string& programDirectory);
 
 }  // namespace toolkit

@@ -2,7 +2,6 @@
 #include "toolkit/DisplayChoice.h"
 #include "toolkit/ExecutablePath.h"
 #include "toolkit/OwnWaylandClient.h"
-#include "toolkit/PackedLibraries.h"
 #include "toolkit/ShippedFiles.h"
 #include "toolkit/WaylandTitleBars.h"
 #include "wizard/SetupProgram.h"
@@ -33,7 +32,7 @@ int main(int argc, char* argv[])
 {
     const std::string program = toolkit::ExecutablePath();
     toolkit::NameProcessAfter(program);
-    toolkit::UseShippedPlugins(toolkit::DirectoryOf(program));
+    toolkit::UseBuiltInPluginsOnly();
     toolkit::UseOwnWaylandClient(toolkit::DirectoryOf(program));
     const auto say = [&](const std::string& line) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(toolkit::TitleFromFileName(QString::fromLocal8Bit(program))),
@@ -46,8 +45,6 @@ int main(int argc, char* argv[])
         return 1;
     }
     qputenv("QT_QPA_PLATFORM", display.platforms.c_str());
-    if (const std::string failed = toolkit::LoadPackedLibraries(display.platforms); !failed.empty()) say(failed);
-    toolkit::ReleasePackedLibraries();
     if (display.composeInput && qEnvironmentVariableIsEmpty("QT_IM_MODULE")) qputenv("QT_IM_MODULE", "compose");
     if (display.compositorTitleBars && qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
         qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");

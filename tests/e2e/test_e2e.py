@@ -31,8 +31,7 @@ from harness.walks import (ADMIN, STATION, choose, information_page, message_box
                            type_page)
 from harness.texts import RIGHT_TO_LEFT
 from harness.wizard import wizard_on_desktop
-from tests.package import library_pack
-from tests.package.packaging_lists import from_the_machine, loaded_by_drivers, processor_of, processors
+from harness.packaging_lists import from_the_machine, loaded_by_drivers, processor_of, processors
 
 TITLE = "Fleet Wizard"
 SETTINGS = b"[Info]\r\nWindowTitle=Fleet Wizard\r\n"
@@ -457,11 +456,9 @@ def foreign_libraries(mapped, folder):
 
 
 # The C library's parts (its loader, libc, libm, ...; its iconv modules are
-# told by their folder) and the C++ runtime's, each of which must come whole
-# from one place.
+# told by their folder), which must come whole from one place.
 C_RUNTIME = re.compile(r"^(ld-linux-[\w-]+\.so\.\d|ld-[\d.]+\.so"
                        r"|lib(c|m|dl|pthread|rt|resolv|util|anl)(\.so\.\d+|-[\d.]+\.so))$")
-CXX_RUNTIME = re.compile(r"^lib(stdc\+\+|gcc_s)\.so\.\d")
 
 
 def library_name(path):
@@ -478,43 +475,39 @@ def soname(path):
 
 
 def as_folder_files(mapped, folder):
-    """Mapped paths with the memory files the launcher made (the kernel names
-    each "/memfd:NAME (deleted)") as the folder's files they were made from:
-    the libraries of lib/libraries.pack, and our loader, which it runs from a
-    copy where the folder keeps no execute bits."""
+    """Mapped paths with the memory file the launcher made (the kernel names
+    it "/memfd:NAME (deleted)") as the folder's file it was made from: our
+    loader, which it runs from a copy where the folder keeps no execute bits."""
     loader = processor_of(folder).loader_name
-    made = {f"/memfd:{member.name} (deleted)": os.path.join(folder, "lib", member.name)
-            for member in library_pack.index(folder)}
-    made[f"/memfd:{loader} (deleted)"] = os.path.join(folder, "lib", "runtime", loader)
+    made = {f"/memfd:{loader} (deleted)": os.path.join(folder, "lib", "runtime", loader)}
     return sorted({made.get(path, path) for path in mapped})
 
 
 def runtimes_as_expected(mapped, folder, ours):
-    """The C library and the C++ runtime each mapped whole from one place:
-    the folder's lib/runtime and lib/c++ where ours names them (machines
-    older than ours), else the system's; there, none of the system's copies
-    of what they carry; every other shared object from the folder or the
-    system, and no library twice. (The system's copy of a library in lib/
-    alone is no mix: a GL driver may load it, where the program does not.)"""
+    """The C library mapped whole from one place: the folder's lib/runtime
+    where ours names it (machines older than ours), else the system's;
+    there, none of the system's copies of what it carries; the C++ runtime,
+    linked into the program, mapped from nowhere; every other shared object
+    from the folder or the system, and no library twice."""
     lib = os.path.join(folder, "lib")
     processor = processor_of(folder)
     system_libraries = processor.system_libraries
     mapped = as_folder_files(mapped, folder)
     objects = [path for path in mapped if ".so" in os.path.basename(path)]
-    for part, main, members in (("runtime", "libc", C_RUNTIME), ("c++", "libstdc++", CXX_RUNTIME)):
-        own = os.path.join(lib, part) + "/"
-        found = [path for path in objects if library_name(path) == main]
-        assert len(found) == 1, f"{main}: {found}"
-        pieces = [path for path in objects
-                  if members.search(os.path.basename(path)) or (part == "runtime" and "/gconv/" in path)]
-        if part in ours:
-            assert found == [own + main + ".so.6"], f"{main} from {found[0]}, not from the folder's lib/{part}"
-            mixed = [path for path in pieces if not path.startswith(own)]
-        else:
-            assert found[0].startswith(system_libraries), f"{main} from {found[0]}, not from the system"
-            mixed = [path for path in pieces if not path.startswith(system_libraries)]
-            mixed += [path for path in objects if path.startswith(own)]
-        assert not mixed, f"{main} from {os.path.dirname(found[0])}, with {mixed}"
+    own = os.path.join(lib, "runtime") + "/"
+    found = [path for path in objects if library_name(path) == "libc"]
+    assert len(found) == 1, f"libc: {found}"
+    pieces = [path for path in objects if C_RUNTIME.search(os.path.basename(path)) or "/gconv/" in path]
+    if "runtime" in ours:
+        assert found == [own + "libc.so.6"], f"libc from {found[0]}, not from the folder's lib/runtime"
+        mixed = [path for path in pieces if not path.startswith(own)]
+    else:
+        assert found[0].startswith(system_libraries), f"libc from {found[0]}, not from the system"
+        mixed = [path for path in pieces if not path.startswith(system_libraries)]
+        mixed += [path for path in objects if path.startswith(own)]
+    assert not mixed, f"libc from {os.path.dirname(found[0])}, with {mixed}"
+    cxx = [path for path in objects if library_name(path) == "libstdc++"]
+    assert not cxx, f"a C++ runtime mapped, where the program has its own inside: {cxx}"
 
     carried = {soname(name) for part in ours for name in os.listdir(os.path.join(lib, part))
                if os.path.isfile(os.path.join(lib, part, name))}
@@ -596,41 +589,28 @@ def known_by_its_own_name(s):
 
 
 def loads_from_the_folder(s):
-    """The running wizard has mapped its libraries, platform plugin and font
-    from the shipped folder, and from outside it only what the packaging
-    list leaves to the machine; every library in the folder but the other
-    display's is in use; on Wayland no GL driver is started, and our title
-    bar is loaded exactly where the compositor draws none."""
-    x11 = s.desktop.can("x11")
+    """The running wizard is the folder's program, with its Qt inside: it has
+    mapped its libraries and font from the shipped folder, and from outside
+    it only what the packaging list leaves to the machine; every library in
+    lib/ is in use; no Qt of another's and no GL driver is started."""
     mapped = as_folder_files(s.run.mapped_files(), s.folder.path)
-    # (The display server's shared images are memory files too.)
+    # (The display server's shared images are memory files.)
     memory_files = [path for path in mapped if path.startswith("/memfd:") and ".so" in path]
-    assert not memory_files, f"libraries in memory files that are none of the folder's: {memory_files}"
+    assert not memory_files, f"libraries in memory files: {memory_files}"
     foreign = foreign_libraries(mapped, s.folder.path)
     assert not foreign, f"libraries from outside the folder: {foreign}"
-    assert os.path.join(s.folder.path, "lib", "libQt6Widgets.so.6") in mapped
-    platform = "libqxcb.so" if x11 else "libqwayland-generic.so"
-    assert os.path.join(s.folder.path, "plugins", "platforms", platform) in mapped, \
-        [p for p in mapped if "plugins" in p]
+    assert os.path.join(s.folder.path, "libexec", "Setup") in mapped
+    qt = [path for path in mapped if os.path.basename(path).startswith("libQt6")]
+    assert not qt, f"a Qt library mapped, where the program has its own inside: {qt}"
     assert os.path.join(s.folder.path, "fonts", "LiberationSans-Regular.ttf") in mapped, \
         f"the pages are not drawn with the shipped font: {[p for p in mapped if 'font' in p.lower()]}"
-    # lib/runtime and lib/c++ are for machines older than this one: not loaded here.
+    # lib/runtime is for machines older than this one: not loaded here.
     runtimes_as_expected(mapped, s.folder.path, ours=())
-    # Every library of the pack is loaded, the other display's aside (loaded
-    # where Qt may fall back to it).
     lib = os.path.join(s.folder.path, "lib")
-    this_display = "xcb" if x11 else "wayland"
-    unused = [member.name for member in library_pack.index(s.folder.path)
-              if member.group in ("start", this_display) and os.path.join(lib, member.name) not in mapped]
+    unused = [name for name in os.listdir(lib) if ".so" in name and os.path.join(lib, name) not in mapped]
     assert not unused, f"shipped and not loaded: {unused}"
-    if not x11:
-        # Our title bar where the compositor draws none, drawn in shared
-        # memory as the pages are: no GL driver starts.
-        drivers = [path for path in mapped if loaded_by_drivers().search(os.path.basename(path))]
-        assert not drivers, f"a GL driver started: {drivers}"
-        title_bar = os.path.join(s.folder.path, "plugins", "wayland-decoration-client", "libsetupdecoration.so")
-        assert (title_bar in mapped) != s.desktop.can("server decorations"), \
-            f"our title bar {'not ' if title_bar not in mapped else ''}loaded on {s.desktop.name}"
+    drivers = [path for path in mapped if loaded_by_drivers().search(os.path.basename(path))]
+    assert not drivers, f"a GL driver started: {drivers}"
 
 
 @needs("close")
@@ -1067,23 +1047,6 @@ def case_shipped_autorun_refusals(desktop, program, data):
         autorun(["/bin/sh", script], "has no libexec/Setup (No such file or directory): unpack the whole archive",
                 teller="Setup")
         os.rename(programs + ".away", programs)
-        # Its libraries' pack missing, or cut short as by a copy that failed.
-        pack = os.path.join(s.folder.path, "lib", "libraries.pack")
-        os.rename(pack, pack + ".away")
-        autorun(["/bin/sh", script], "libraries.pack (No such file or directory): unpack the whole archive again",
-                teller="Setup")
-        with open(pack + ".away", "rb") as whole, open(pack, "wb") as cut:
-            cut.write(whole.read(os.path.getsize(pack + ".away") // 2))
-        autorun(["/bin/sh", script], "libraries.pack (it is cut short): unpack the whole archive again",
-                teller="Setup")
-        # A byte changed in its last part, which a process of its own unpacks.
-        with open(pack + ".away", "rb") as whole:
-            changed = bytearray(whole.read())
-        changed[len(changed) * 3 // 4] ^= 0x55
-        with open(pack, "wb") as damaged:
-            damaged.write(changed)
-        autorun(["/bin/sh", script], "libraries.pack (it is damaged): unpack the whole archive again", teller="Setup")
-        os.replace(pack + ".away", pack)
         other = os.path.join(s.folder.path, "Tool")
         subprocess.run(["cp", s.folder.program, other], check=True)
         autorun(["/bin/sh", script], "two programs stand in")
@@ -1118,11 +1081,10 @@ def case_shipped_for_another_processor(desktop, program, data):
 
 # Each release's root (scripts/make_root.sh), and the folders of the shipped
 # lib/ whose runtime the folder's launcher must choose there: its own C
-# library where the machine's glibc is older than ours, its own C++ runtime
-# where the machine's is older.
+# library where the machine's glibc is older than ours.
 RELEASES = {
-    "bullseye": ("runtime", "c++"),  # Debian 11: glibc 2.31, GCC 10's runtime
-    "trixie": (),  # Debian 13: glibc 2.41, GCC 14's runtime
+    "bullseye": ("runtime",),  # Debian 11: glibc 2.31
+    "trixie": (),  # Debian 13: glibc 2.41
 }
 # Data files written on Windows in the code page of a user's language, who
 # reads them under that locale: the locale, the code page, the title, the
@@ -1144,7 +1106,7 @@ def in_root(release, desktop, program, data):
     """The shipped folder in a root of that release, on this machine's
     desktop: the station run started each way a user starts it (from a
     medium without execute bits too), saying nothing on the terminal; the C
-    library and C++ runtime the launcher chose, whole; the data files in the
+    library the launcher chose, whole; the data files in the
     code page of the user's language, from a folder on a share; setupcheck's
     check and preview."""
     processor = processor_of(os.path.dirname(program))

@@ -1,0 +1,57 @@
+# The shipped folder's two programs on the folder's own Qt (SETUP_FOLDER_QT,
+# qtbase/build.sh's prefix): Setup with the X11 and Wayland platforms,
+# setupcheck with the offscreen one, each one file with Qt, its plugins and
+# the C++ runtime inside. packaging/ builds this inside the main build; the
+# tests, the launchers and the folder itself are that build's.
+list(PREPEND CMAKE_PREFIX_PATH ${SETUP_FOLDER_QT})
+# xcb's extension and utility libraries, linked in: desktops do not all have
+# them (packaging/from-the-machine.txt takes libxcb itself from the machine).
+foreach(component ICCCM:icccm IMAGE:image KEYSYMS:keysyms RANDR:randr RENDER:render RENDERUTIL:render-util
+                  SHAPE:shape SHM:shm SYNC:sync XFIXES:xfixes XKB:xkb UTIL:util)
+  string(REPLACE ":" ";" component ${component})
+  list(GET component 0 name)
+  list(GET component 1 library)
+  find_library(XCB_${name}_LIBRARY NAMES libxcb-${library}.a REQUIRED)
+endforeach()
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets DBus WaylandClient)
+if(NOT QT_FEATURE_static)
+  message(FATAL_ERROR "${SETUP_FOLDER_QT} is not a static Qt: the folder's programs are built on qtbase/build.sh's")
+endif()
+# The catalogues are compiled by the machine's Qt Linguist (the folder's Qt
+# builds no tools of its own but Qt's core ones).
+if(QT_HOST_PATH_CMAKE_DIR)
+  set(host_cmake_dir ${QT_HOST_PATH_CMAKE_DIR})
+else()
+  execute_process(COMMAND gcc -dumpmachine OUTPUT_VARIABLE host_triplet OUTPUT_STRIP_TRAILING_WHITESPACE)
+  set(host_cmake_dir /usr/lib/${host_triplet}/cmake)
+endif()
+find_package(Qt6LinguistTools REQUIRED PATHS ${host_cmake_dir} NO_DEFAULT_PATH)
+qt_standard_project_setup()
+include_directories(${PROJECT_SOURCE_DIR})
+include(cmake/Processors.cmake)
+
+# The smallest program: code for size, one optimisation over the program
+# and Qt together, and every unused function and datum dropped at the link.
+# The C++ runtime is linked in, so the launcher need not choose one.
+set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-Wl,--gc-sections -Wl,-O1 -Wl,--as-needed -static-libstdc++ -static-libgcc)
+# Qt's static libraries, its plugins' and xcb's name each other in both
+# directions: the linker searches them as one group.
+set(CMAKE_CXX_LINK_EXECUTABLE "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> \
+-Wl,--start-group <LINK_LIBRARIES> -Wl,--end-group")
+
+add_subdirectory(setupfiles)
+add_subdirectory(decoration)
+add_subdirectory(toolkit)
+add_subdirectory(wizard)
+add_subdirectory(setupcheck)
+
+# Only the plugins each program uses, built in; our title bar's is linked to
+# Setup itself (decoration/).
+# libxcb-image needs libxcb-util, which Qt takes for granted.
+target_link_libraries(Setup PRIVATE setupdecoration ${XCB_UTIL_LIBRARY})
+qt_import_plugins(Setup NO_DEFAULT
+  INCLUDE Qt6::QXcbIntegrationPlugin Qt6::QWaylandIntegrationPlugin Qt6::QWaylandXdgShellIntegrationPlugin
+          Qt6::QComposePlatformInputContextPlugin)
+qt_import_plugins(setupcheck NO_DEFAULT INCLUDE Qt6::QOffscreenIntegrationPlugin)
