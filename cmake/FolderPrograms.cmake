@@ -13,6 +13,15 @@ foreach(component ICCCM:icccm IMAGE:image KEYSYMS:keysyms RANDR:randr RENDER:ren
   list(GET component 1 library)
   find_library(XCB_${name}_LIBRARY NAMES libxcb-${library}.a REQUIRED)
 endforeach()
+# Another processor's build runs Qt's Wayland scanner of this machine, from
+# its build of Qt's Wayland client (qtbase/build.sh made it first).
+if(CMAKE_CROSSCOMPILING)
+  execute_process(COMMAND dpkg --print-architecture OUTPUT_VARIABLE host_arch OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND gcc -dumpmachine OUTPUT_VARIABLE host_triplet OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${PROJECT_SOURCE_DIR}/qtwayland/build.sh --where ${host_arch} ${host_triplet}
+                  OUTPUT_VARIABLE host_wayland OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  set(Qt6WaylandScannerTools_DIR ${host_wayland}/lib/${host_triplet}/cmake/Qt6WaylandScannerTools)
+endif()
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets DBus WaylandClient)
 if(NOT QT_FEATURE_static)
   message(FATAL_ERROR "${SETUP_FOLDER_QT} is not a static Qt: the folder's programs are built on qtbase/build.sh's")
@@ -22,8 +31,7 @@ endif()
 if(QT_HOST_PATH_CMAKE_DIR)
   set(host_cmake_dir ${QT_HOST_PATH_CMAKE_DIR})
 else()
-  execute_process(COMMAND gcc -dumpmachine OUTPUT_VARIABLE host_triplet OUTPUT_STRIP_TRAILING_WHITESPACE)
-  set(host_cmake_dir /usr/lib/${host_triplet}/cmake)
+  set(host_cmake_dir /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/cmake)
 endif()
 find_package(Qt6LinguistTools REQUIRED PATHS ${host_cmake_dir} NO_DEFAULT_PATH)
 qt_standard_project_setup()
@@ -35,7 +43,10 @@ include(cmake/Processors.cmake)
 # The C++ runtime is linked in, so the launcher need not choose one.
 set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
 add_compile_options(-ffunction-sections -fdata-sections)
-add_link_options(-Wl,--gc-sections -Wl,-O1 -Wl,--as-needed -static-libstdc++ -static-libgcc)
+# Relative relocations packed (DT_RELR): the loader reads a few kilobytes
+# where it read half a megabyte; every glibc the programs run on, the
+# machine's from 2.36 or ours, knows them.
+add_link_options(-Wl,--gc-sections -Wl,-O1 -Wl,--as-needed -Wl,-z,pack-relative-relocs -static-libstdc++ -static-libgcc)
 # Qt's static libraries, its plugins' and xcb's name each other in both
 # directions: the linker searches them as one group.
 set(CMAKE_CXX_LINK_EXECUTABLE "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> \

@@ -5,6 +5,7 @@
 
 #include "launcher/Complaint.h"
 #include "launcher/Launch.h"
+#include "launcher/PackedProgram.h"
 #include "launcher/RuntimeChoice.h"
 
 #include <fcntl.h>
@@ -20,8 +21,8 @@
 #include <cstring>
 #include <gnu/libc-version.h>
 
-#if !defined(LAUNCHER_PROGRAM) || !defined(LAUNCHER_MACHINE_LOADER)
-#error "the build names the program in libexec/ and, from packaging/processors.txt, the processor's loader"
+#if !defined(LAUNCHER_PROGRAM) || !defined(LAUNCHER_PACKED_AGAINST) || !defined(LAUNCHER_MACHINE_LOADER)
+#error "the build names the program in libexec/, the one it is packed against, and the processor's loader"
 #endif
 
 namespace {
@@ -31,13 +32,6 @@ using launcher::Version;
 // The processor's ABI loader: every glibc machine of it has it at this path.
 constexpr const char* kMachineLoader = LAUNCHER_MACHINE_LOADER;
 constexpr Version kOldestKernel{LAUNCHER_OLDEST_KERNEL};  // what our glibc's loader accepts
-// The loader's library path is a list that it cuts at ':' and ';' and in
-// which it expands $ORIGIN, $LIB and $PLATFORM: a folder's path may hold
-// any of these (GNOME names a share smb-share:server=...,share=...). The
-// path is given from $ORIGIN, the program's own folder, which the loader
-// puts in after cutting, as it stands.
-constexpr const char* kOurRuntime = "$ORIGIN/../lib/runtime";
-
 // Room for two of the folder's paths.
 struct Path {
     char text[3 * PATH_MAX] = "";
@@ -96,25 +90,6 @@ void ExecuteFromMemory(const char* loader, char* const* arguments, char* const* 
     errno = error;
 }
 
-// GCONV_PATH, where our glibc finds its code-page modules, is a list cut at
-// ':' and knows no $ORIGIN, and glibc loads each module by a file name in
-// which it reads $ORIGIN, $LIB and $PLATFORM as its own variables: a folder
-// whose path holds a ':' or a '$' is named through a descriptor of it that
-// the program inherits.
-const char* ConversionModules(const char* folder, Path& path, const char* name)
-{
-    constexpr const char* kModules = "/lib/runtime/gconv";
-    if (!std::strpbrk(folder, ":$")) return Join(path, folder, kModules);
-    const int descriptor = ::open(folder, O_RDONLY | O_DIRECTORY);  // kept open across exec
-    if (descriptor < 0) {
-        const char* parts[] = {"cannot open its own folder ", folder, " (", std::strerror(errno), ")", nullptr};
-        launcher::Complain(name, parts);
-    }
-    char opened[32];
-    std::snprintf(opened, sizeof opened, "/proc/self/fd/%d", descriptor);
-    return Join(path, opened, kModules);
-}
-
 }  // namespace
 
 int Launch(int argc, char** argv, char** /* envp: environ holds it */)
@@ -129,8 +104,36 @@ int Launch(int argc, char** argv, char** /* envp: environ holds it */)
     Path folder;
     std::snprintf(folder.text, sizeof folder.text, "%.*s", static_cast<int>(name - 1 - self.text), self.text);
 
-    Path program;
-    if (::access(Join(program, folder.text, "/libexec/" LAUNCHER_PROGRAM), R_OK) != 0) {
+    // The program, as the folder keeps it: compressed where it is read
+    // before every first page (PackedProgram.h), else as it is.
+    Path program, packed, reference;
+    const char* named = program.text;  // as a complaint names it
+    static launcher::UnpackedProgram unpacked;
+    if (::access(Join(packed, folder.text, "/libexec/" LAUNCHER_PROGRAM ".zst"), R_OK) == 0) {
+        const char* against = *LAUNCHER_PACKED_AGAINST
+            ? Join(reference, folder.text, "/libexec/" LAUNCHER_PACKED_AGAINST ".zst")
+            : nullptr;
+        if (const char* why = launcher::UnpackProgram(packed.text, against, LAUNCHER_PROGRAM, unpacked)) {
+            const char* parts[] = {"cannot unpack ",
+                                   unpacked.failed,
+                                   " (",
+                                   why,
+                                   ")",
+                                   unpacked.damaged ? ": unpack the whole archive again" : "",
+                                   nullptr};
+            launcher::Complain(name, parts);
+        }
+        // The loader reaches the memory file through /proc.
+        char memory[32];
+        std::snprintf(memory, sizeof memory, "/proc/self/fd/%d", unpacked.file);
+        if (::access(memory, R_OK) != 0) {
+            const char* parts[]
+                = {"cannot start ", packed.text, " without /proc (", std::strerror(errno), ")", nullptr};
+            launcher::Complain(name, parts);
+        }
+        Join(program, memory, "");
+        named = packed.text;
+    } else if (::access(Join(program, folder.text, "/libexec/" LAUNCHER_PROGRAM), R_OK) != 0) {
         const char* parts[] = {"the folder ",
                                folder.text,
                                " has no libexec/" LAUNCHER_PROGRAM " (",
@@ -143,8 +146,24 @@ int Launch(int argc, char** argv, char** /* envp: environ holds it */)
     const bool ourCLibrary = launcher::ChooseOurCLibrary(launcher::ParseVersion(gnu_get_libc_version()),
                                                          Version{__GLIBC__, __GLIBC_MINOR__});
 
-    Path loader, conversions;
-    const char* libraryPath = nullptr;
+    // The folder's lib/, for the loader and our glibc, through a descriptor of
+    // it that the program inherits: the program in a memory file has no
+    // folder of its own ($ORIGIN) to find it from, the loader's library path
+    // is a list that it cuts at ':' and ';' and in which it expands $ORIGIN,
+    // $LIB and $PLATFORM, GCONV_PATH is cut at ':', and a folder's path may
+    // hold any of these (GNOME names a share smb-share:server=...,share=...).
+    Path lib;
+    const int libraries = ::open(Join(lib, folder.text, "/lib"), O_RDONLY | O_DIRECTORY);  // kept open across exec
+    if (libraries < 0) {
+        const char* parts[]
+            = {"the folder ", folder.text, " has no lib/ (", std::strerror(errno), "): unpack the whole archive again",
+               nullptr};
+        launcher::Complain(name, parts);
+    }
+    char opened[32];
+    std::snprintf(opened, sizeof opened, "/proc/self/fd/%d", libraries);
+
+    Path loader, libraryPath, conversions;
     if (ourCLibrary) {
         utsname system{};
         if (::uname(&system) == 0 && launcher::ParseVersion(system.release) < kOldestKernel) {
@@ -154,30 +173,30 @@ int Launch(int argc, char** argv, char** /* envp: environ holds it */)
             launcher::Complain(name, parts);
         }
         Join(loader, folder.text, "/lib/runtime/" LAUNCHER_LOADER_NAME);
-        libraryPath = kOurRuntime;
+        Join(libraryPath, opened, "/runtime:", opened);
         // glibc's code-page modules belong to the glibc that loads them.
-        ::setenv("GCONV_PATH", ConversionModules(folder.text, conversions, name), 1);
+        ::setenv("GCONV_PATH", Join(conversions, opened, "/runtime/gconv"), 1);
     } else {
         Join(loader, kMachineLoader, "");
+        // After the folder's own libraries, the library path the program would have had.
+        const char* inherited = std::getenv("LD_LIBRARY_PATH");
+        Join(libraryPath, opened, inherited && *inherited ? ":" : "", inherited ? inherited : "");
     }
 
-    // loader --argv0 SELF [--library-path PATH] PROGRAM ARGUMENTS...
+    // loader --argv0 SELF --library-path PATH PROGRAM ARGUMENTS...
     char** arguments = static_cast<char**>(std::calloc(static_cast<size_t>(argc) + 8, sizeof(char*)));
     if (!arguments) return 1;
     int n = 0;
     arguments[n++] = loader.text;
     arguments[n++] = const_cast<char*>("--argv0");
     arguments[n++] = self.text;
-    if (libraryPath) {
-        arguments[n++] = const_cast<char*>("--library-path");
-        arguments[n++] = const_cast<char*>(libraryPath);
-    }
+    arguments[n++] = const_cast<char*>("--library-path");
+    arguments[n++] = libraryPath.text;
     arguments[n++] = program.text;
     for (int i = 1; i < argc; ++i) arguments[n++] = argv[i];
     // environ, not envp: setenv above may have moved it.
     ::execve(loader.text, arguments, environ);
     if (errno == EACCES && ourCLibrary) ExecuteFromMemory(loader.text, arguments, environ);
-    const char* parts[]
-        = {"cannot start ", program.text, " through ", loader.text, ": ", std::strerror(errno), nullptr};
+    const char* parts[] = {"cannot start ", named, " through ", loader.text, ": ", std::strerror(errno), nullptr};
     launcher::Complain(name, parts);
 }

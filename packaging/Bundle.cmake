@@ -39,9 +39,7 @@ endforeach()
 foreach(library IN LISTS shipped)
   execute_process(COMMAND "${SETUP_PATCHELF}" --set-rpath "$ORIGIN" "${library}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-foreach(program IN LISTS programs)
-  execute_process(COMMAND "${SETUP_PATCHELF}" --set-rpath "$ORIGIN/../lib" "${program}" COMMAND_ERROR_IS_FATAL ANY)
-endforeach()
+# The programs find them through the library path the launcher gives.
 
 # A file as the target's library folders hold it, else as the compiler
 # finds it.
@@ -100,5 +98,17 @@ if(SETUP_STRIP)
     execute_process(COMMAND "${SETUP_STRIP}" --strip-unneeded "${file}" COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
 endif()
+# The programs compressed (launcher/PackedProgram.h): the wizard, read
+# before every first page, with zstd at its highest ordinary level, which
+# unpacks about as fast as any; setupcheck against the wizard.
+foreach(program IN ITEMS setupcheck Setup)
+  set(against)
+  if(SETUP_PACKED_AGAINST_${program})
+    set(against "--patch-from=${folder}/libexec/${SETUP_PACKED_AGAINST_${program}}")
+  endif()
+  execute_process(COMMAND "${SETUP_ZSTD}" -q -19 ${against} -f "${folder}/libexec/${program}"
+                          -o "${folder}/libexec/${program}.zst" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+file(REMOVE ${programs})
 
 include("${SETUP_PACKAGING_DIR}/Licences.cmake")

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <zstd.h>
+
 using launcher::Version;
 
 Q_DECLARE_METATYPE(Version)
@@ -21,7 +23,9 @@ private slots:
     void parseVersion();
     void startsTheProgramUnderItsOwnName_data();
     void startsTheProgramUnderItsOwnName();
+    void saysWhatIsMissing_data();
     void saysWhatIsMissing();
+    void startsSetupcheckPackedAgainstTheWizard();
 };
 
 void TestLauncher::chooseCLibrary_data()
@@ -73,31 +77,77 @@ void TestLauncher::parseVersion()
     QCOMPARE(launcher::ParseVersion(nullptr).major, 0);
 }
 
+namespace {
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// data as the bundle step keeps a program: one zstd frame, made against
+// reference where there is one (zstd's --patch-from).
+bool WritePacked(const QString& path, const QByteArray& data, const QByteArray& reference = {})
+{
+    QByteArray out(qsizetype(ZSTD_compressBound(size_t(data.size()))), '\0');
+    ZSTD_CCtx* context = ZSTD_createCCtx();
+    size_t written = ZSTD_CCtx_setParameter(context, ZSTD_c_checksumFlag, 1);
+    if (!ZSTD_isError(written) && !reference.isEmpty())
+        written = ZSTD_CCtx_refPrefix(context, reference.constData(), size_t(reference.size()));
+    if (!ZSTD_isError(written))
+        written = ZSTD_compress2(context, out.data(), size_t(out.size()), data.constData(), size_t(data.size()));
+    ZSTD_freeCCtx(context);
+    QFile file(path);
+    return !ZSTD_isError(written) && file.open(QIODevice::WriteOnly)
+        && file.write(out.left(qsizetype(written))) == qsizetype(written);
+}
+
+// A shipped folder's shape: the launcher at the top, lib/, and the program
+// (here one that prints the file it takes itself for) in libexec/, as it
+// is or compressed.
+struct Folder {
+    QTemporaryDir root;
+    QString path = root.filePath(QStringLiteral("a folder with spaces"));
+    Folder() { QDir().mkpath(path + QStringLiteral("/libexec")) && QDir().mkpath(path + QStringLiteral("/lib")); }
+    QString Put(const char* launcher, const QString& name) const
+    {
+        const QString at = path + QLatin1Char('/') + name;
+        return QFile::copy(QString::fromLocal8Bit(launcher), at) ? at : QString();
+    }
+};
+
+}  // namespace
+
 void TestLauncher::startsTheProgramUnderItsOwnName_data()
 {
     QTest::addColumn<bool>("throughALink");
     QTest::addColumn<bool>("throughTheLoader");
-    QTest::newRow("started directly") << false << false;
-    QTest::newRow("through a link") << true << false;
+    QTest::addColumn<bool>("packed");
+    QTest::newRow("started directly") << false << false << false;
+    QTest::newRow("through a link") << true << false << false;
     // As autorun.sh starts it from a medium that keeps no execute bits.
-    QTest::newRow("through the dynamic loader") << false << true;
+    QTest::newRow("through the dynamic loader") << false << true << false;
+    // As the folder keeps the wizard: unpacked into memory.
+    QTest::newRow("compressed") << false << false << true;
+    QTest::newRow("compressed, through the dynamic loader") << false << true << true;
 }
 
 void TestLauncher::startsTheProgramUnderItsOwnName()
 {
     QFETCH(bool, throughALink);
     QFETCH(bool, throughTheLoader);
-    // A shipped folder's shape: the launcher at the top, the program (here
-    // one that prints the file it takes itself for) in libexec/.
-    QTemporaryDir root;
-    const QString folder = root.filePath(QStringLiteral("a folder with spaces"));
-    QVERIFY(QDir().mkpath(folder + QStringLiteral("/libexec")));
-    const QString launcher = folder + QStringLiteral("/MYSETUP.run");
-    QVERIFY(QFile::copy(QStringLiteral(SETUP_LAUNCHER), launcher));
-    QVERIFY(QFile::copy(QStringLiteral(EXE_DIR_PROBE), folder + QStringLiteral("/libexec/Setup")));
+    QFETCH(bool, packed);
+    Folder folder;
+    const QString launcher = folder.Put(SETUP_LAUNCHER, QStringLiteral("MYSETUP.run"));
+    QVERIFY(!launcher.isEmpty());
+    if (packed)
+        QVERIFY(
+            WritePacked(folder.path + QStringLiteral("/libexec/Setup.zst"), Contents(QStringLiteral(EXE_DIR_PROBE))));
+    else
+        QVERIFY(QFile::copy(QStringLiteral(EXE_DIR_PROBE), folder.path + QStringLiteral("/libexec/Setup")));
     QString started = launcher;
     if (throughALink) {
-        started = root.filePath(QStringLiteral("start it"));
+        started = folder.root.filePath(QStringLiteral("start it"));
         QVERIFY(QFile::link(launcher, started));
     }
 
@@ -106,7 +156,7 @@ void TestLauncher::startsTheProgramUnderItsOwnName()
             = (throughTheLoader ? ChildProcess{QStringLiteral(MACHINE_LOADER), QStringList{started} + arguments}
                                 : ChildProcess{started, arguments})
                   .Run();
-        if (!run.ended || run.exitCode != 0 || !run.err.isEmpty()) return QString();
+        if (!run.ended || run.exitCode != 0 || !run.err.isEmpty()) return QString::fromLocal8Bit(run.err);
         return QString::fromLocal8Bit(run.out);
     };
     QCOMPARE(output({}), launcher);
@@ -114,20 +164,82 @@ void TestLauncher::startsTheProgramUnderItsOwnName()
     QCOMPARE(output({QStringLiteral("--name")}), QStringLiteral("MYSETUP.run\n"));
 }
 
+void TestLauncher::saysWhatIsMissing_data()
+{
+    // The folder's parts: a folder (ending in /), the program as it is, or
+    // compressed and then cut short, changed or replaced.
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no programs") << "lib/"
+                                 << "the folder %1 has no libexec/Setup (No such file or directory): unpack "
+                                    "the whole archive again";
+    QTest::newRow("no lib/") << "libexec/Setup"
+                             << "the folder %1 has no lib/ (No such file or directory): unpack the whole archive again";
+    // A copy that failed, or a byte changed on the way.
+    QTest::newRow("cut short")
+        << "lib/,libexec/Setup.zst:cut"
+        << "cannot unpack %1/libexec/Setup.zst (it is cut short): unpack the whole archive again";
+    QTest::newRow("damaged") << "lib/,libexec/Setup.zst:changed"
+                             << "cannot unpack %1/libexec/Setup.zst (it is damaged): unpack the whole archive again";
+    QTest::newRow("not a program's") << "lib/,libexec/Setup.zst:text"
+                                     << "cannot unpack %1/libexec/Setup.zst (it is damaged): unpack the whole archive "
+                                        "again";
+}
+
 void TestLauncher::saysWhatIsMissing()
 {
+    QFETCH(QString, shape);
+    QFETCH(QString, said);
     // A folder unpacked in part: one line that says what to do, status 1.
     QTemporaryDir root;
     const QString launcher = root.filePath(QStringLiteral("Setup"));
     QVERIFY(QFile::copy(QStringLiteral(SETUP_LAUNCHER), launcher));
+    for (const QString& part : shape.split(QLatin1Char(','))) {
+        const QString name = part.section(QLatin1Char(':'), 0, 0), how = part.section(QLatin1Char(':'), 1);
+        QVERIFY(QDir(root.path()).mkpath(name.endsWith(QLatin1Char('/')) ? name : QFileInfo(name).path()));
+        if (name.endsWith(QLatin1Char('/'))) continue;
+        const QString at = root.filePath(name);
+        if (how.isEmpty()) {
+            QVERIFY(QFile::copy(QStringLiteral(EXE_DIR_PROBE), at));
+            continue;
+        }
+        QVERIFY(WritePacked(at, Contents(QStringLiteral(EXE_DIR_PROBE))));
+        QByteArray bytes = Contents(at);
+        if (how == QLatin1String("cut")) bytes.truncate(bytes.size() / 2);
+        if (how == QLatin1String("changed")) bytes[bytes.size() * 3 / 4] = char(bytes[bytes.size() * 3 / 4] ^ 0x55);
+        if (how == QLatin1String("text")) bytes = "not a program";
+        QFile file(at);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size());
+    }
     const ChildProcess::Result run
         = ChildProcess{launcher, {}, {}, {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")}}.Run();
     QVERIFY(run.ended);
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(QString::fromLocal8Bit(run.err),
-             QStringLiteral("Setup: the folder %1 has no libexec/Setup (No such file or directory): unpack the whole "
+    QCOMPARE(QString::fromLocal8Bit(run.err), QStringLiteral("Setup: ") + said.arg(root.path()) + QLatin1Char('\n'));
+}
+
+void TestLauncher::startsSetupcheckPackedAgainstTheWizard()
+{
+    // setupcheck as the folder keeps it, compressed against the wizard.
+    Folder folder;
+    const QString launcher = folder.Put(SETUPCHECK_LAUNCHER, QStringLiteral("setupcheck"));
+    QVERIFY(!launcher.isEmpty());
+    const QByteArray wizard = Contents(QStringLiteral(SETUP_LAUNCHER)) + QByteArray(4096, 'w');
+    QVERIFY(WritePacked(folder.path + QStringLiteral("/libexec/Setup.zst"), wizard));
+    QVERIFY(WritePacked(folder.path + QStringLiteral("/libexec/setupcheck.zst"),
+                        Contents(QStringLiteral(EXE_DIR_PROBE)), wizard));
+    const ChildProcess::Result run = ChildProcess{launcher, {}}.Run();
+    QVERIFY2(run.ended && run.exitCode == 0, run.err.constData());
+    QCOMPARE(QString::fromLocal8Bit(run.out), launcher);
+    // Against another wizard than the one it was made against: it does not unpack.
+    QVERIFY(WritePacked(folder.path + QStringLiteral("/libexec/Setup.zst"), wizard + "another"));
+    const ChildProcess::Result refused = ChildProcess{launcher, {}}.Run();
+    QVERIFY(refused.ended);
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(QString::fromLocal8Bit(refused.err),
+             QStringLiteral("setupcheck: cannot unpack %1/libexec/setupcheck.zst (it is damaged): unpack the whole "
                             "archive again\n")
-                 .arg(root.path()));
+                 .arg(folder.path));
 }
 
 QTEST_GUILESS_MAIN(TestLauncher)

@@ -475,11 +475,13 @@ def soname(path):
 
 
 def as_folder_files(mapped, folder):
-    """Mapped paths with the memory file the launcher made (the kernel names
-    it "/memfd:NAME (deleted)") as the folder's file it was made from: our
-    loader, which it runs from a copy where the folder keeps no execute bits."""
+    """Mapped paths with the memory files the launcher made (the kernel names
+    each "/memfd:NAME (deleted)") as the folder's files they were made from:
+    the wizard, which it unpacks, and our loader, which it runs from a copy
+    where the folder keeps no execute bits."""
     loader = processor_of(folder).loader_name
-    made = {f"/memfd:{loader} (deleted)": os.path.join(folder, "lib", "runtime", loader)}
+    made = {f"/memfd:{loader} (deleted)": os.path.join(folder, "lib", "runtime", loader),
+            "/memfd:Setup (deleted)": os.path.join(folder, "libexec", "Setup.zst")}
     return sorted({made.get(path, path) for path in mapped})
 
 
@@ -599,7 +601,7 @@ def loads_from_the_folder(s):
     assert not memory_files, f"libraries in memory files: {memory_files}"
     foreign = foreign_libraries(mapped, s.folder.path)
     assert not foreign, f"libraries from outside the folder: {foreign}"
-    assert os.path.join(s.folder.path, "libexec", "Setup") in mapped
+    assert os.path.join(s.folder.path, "libexec", "Setup.zst") in mapped, "the wizard is not the folder's"
     qt = [path for path in mapped if os.path.basename(path).startswith("libQt6")]
     assert not qt, f"a Qt library mapped, where the program has its own inside: {qt}"
     assert os.path.join(s.folder.path, "fonts", "LiberationSans-Regular.ttf") in mapped, \
@@ -1047,6 +1049,14 @@ def case_shipped_autorun_refusals(desktop, program, data):
         autorun(["/bin/sh", script], "has no libexec/Setup (No such file or directory): unpack the whole archive",
                 teller="Setup")
         os.rename(programs + ".away", programs)
+        # The wizard cut short, as by a copy that failed.
+        packed = os.path.join(programs, "Setup.zst")
+        os.rename(packed, packed + ".away")
+        with open(packed + ".away", "rb") as whole, open(packed, "wb") as cut:
+            cut.write(whole.read(os.path.getsize(packed + ".away") // 2))
+        autorun(["/bin/sh", script], "libexec/Setup.zst (it is cut short): unpack the whole archive again",
+                teller="Setup")
+        os.replace(packed + ".away", packed)
         other = os.path.join(s.folder.path, "Tool")
         subprocess.run(["cp", s.folder.program, other], check=True)
         autorun(["/bin/sh", script], "two programs stand in")
@@ -1166,7 +1176,7 @@ def in_root(release, desktop, program, data):
             quiet = {key: value for key, value in s.desktop.env.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
             started = debian_root.run(root, ["/bin/sh", "autorun.sh"], quiet, cwd=s.folder.path)
             assert started.returncode == 1 and started.stderr == (
-                f"Setup: cannot start {s.folder.path}/libexec/Setup through {s.folder.path}/lib/runtime/"
+                f"Setup: cannot start {s.folder.path}/libexec/Setup.zst through {s.folder.path}/lib/runtime/"
                 f"{processor.loader_name}: Function not implemented\n"), f"{started.returncode} {started.stderr!r}"
         else:
             walked(s.started(command=[*enter, "/bin/sh", "autorun.sh"], cwd=s.folder.path), "without execute bits")

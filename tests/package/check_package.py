@@ -14,6 +14,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 
 from harness.packaging_lists import from_the_machine, licences, listed, processor_of, runtime_files
 
@@ -78,20 +79,41 @@ def libraries(folder):
     return failed
 
 
+ZSTD_MAGIC = b"\x28\xb5\x2f\xfd"
+
+
+def unpacked(path, work):
+    """A program as the folder keeps it, compressed (against the wizard, for
+    setupcheck: launcher/PackedProgram.h), unpacked into the folder work."""
+    name = os.path.basename(path)
+    if not name.endswith(".zst"):
+        return path
+    into = os.path.join(work, name[:-len(".zst")])
+    against = []
+    if name == "setupcheck.zst":
+        against = [f"--patch-from={unpacked(os.path.join(os.path.dirname(path), 'Setup.zst'), work)}"]
+    subprocess.run(["zstd", "-q", "-d", "--long=31", *against, path, "-o", into], check=True)
+    return into
+
+
 def needed(path):
-    """The libraries an ELF file names as needed."""
-    out = subprocess.run(["readelf", "-d", path], capture_output=True, text=True, check=True).stdout
+    """The libraries an ELF file names as needed (a program the folder keeps
+    compressed, unpacked first)."""
+    with tempfile.TemporaryDirectory() as work:
+        out = subprocess.run(["readelf", "-d", unpacked(path, work)], capture_output=True, text=True,
+                             check=True).stdout
     return re.findall(r"\(NEEDED\)\s+Shared library: \[(.*)\]", out)
 
 
 def programs(folder):
-    """libexec/Setup and libexec/setupcheck each hold Qt and the C++ runtime
-    inside: every library they need is in lib/ or one the machine gives
-    (packaging/from-the-machine.txt), and none is Qt's or the C++ runtime."""
+    """libexec/Setup.zst and libexec/setupcheck.zst (the programs, compressed)
+    each hold Qt and the C++ runtime inside: every library they need is in lib/
+    or one the machine gives (packaging/from-the-machine.txt), and none is
+    Qt's or the C++ runtime."""
     failed = 0
     shipped = {name for name in os.listdir(os.path.join(folder, "lib"))}
     machine = from_the_machine()
-    for name in ("Setup", "setupcheck"):
+    for name in ("Setup.zst", "setupcheck.zst"):
         names = needed(os.path.join(folder, "libexec", name))
         qt = [library for library in names if library.startswith(("libQt6", "libstdc++", "libgcc_s", "libicu"))]
         elsewhere = [library for library in names if library not in shipped and not machine.search(library)]
@@ -104,14 +126,15 @@ def programs(folder):
 
 
 def elf_files(folder):
-    """Every ELF file of the folder, as a path under it."""
+    """Every ELF file of the folder, as a path under it (and every program
+    it keeps compressed)."""
     found = []
     for root, _, names in os.walk(folder):
         for name in names:
             path = os.path.join(root, name)
             if not os.path.islink(path):
                 with open(path, "rb") as file:
-                    if file.read(4) == b"\x7fELF":
+                    if file.read(4) in (b"\x7fELF", ZSTD_MAGIC):
                         found.append(os.path.relpath(path, folder))
     return sorted(found)
 
