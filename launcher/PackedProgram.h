@@ -1,8 +1,9 @@
 #pragma once
 // PackedProgram: a program as the folder keeps it, compressed
-// (libexec/<program>.zst, a zstd frame): read in one pass and unpacked into
-// a memory file, from which the loader maps it. A stick or a share is read
-// for a third of the wizard's bytes, in a few large requests, where the
+// (libexec/<program>.zst: zstd frames, each a part of the program): read in
+// one pass and unpacked into a memory file, the parts side by side on the
+// machine's processors, from which the loader maps it. A stick or a share is
+// read for a third of the wizard's bytes, in a few large requests, where the
 // loader's mapping of the file itself read most of it a page at a time.
 // setupcheck, which holds much of the wizard's code, is kept compressed
 // against the wizard (zstd's --patch-from): the download carries it for a

@@ -98,17 +98,22 @@ if(SETUP_STRIP)
     execute_process(COMMAND "${SETUP_STRIP}" --strip-unneeded "${file}" COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
 endif()
-# The programs compressed (launcher/PackedProgram.h): the wizard, read
-# before every first page, with zstd at its highest ordinary level, which
-# unpacks about as fast as any; setupcheck against the wizard.
-foreach(program IN ITEMS setupcheck Setup)
-  set(against)
-  if(SETUP_PACKED_AGAINST_${program})
-    set(against "--patch-from=${folder}/libexec/${SETUP_PACKED_AGAINST_${program}}")
-  endif()
-  execute_process(COMMAND "${SETUP_ZSTD}" -q -19 ${against} -f "${folder}/libexec/${program}"
-                          -o "${folder}/libexec/${program}.zst" COMMAND_ERROR_IS_FATAL ANY)
+# The programs compressed (launcher/PackedProgram.h), with zstd at its
+# highest ordinary level, which unpacks about as fast as any: setupcheck
+# against the wizard, in one frame; the wizard, read before every first
+# page, in four, which unpack side by side.
+set(setupcheck "${folder}/libexec/setupcheck")
+execute_process(COMMAND "${SETUP_ZSTD}" -q -19 "--patch-from=${folder}/libexec/${SETUP_PACKED_AGAINST_setupcheck}"
+                        -f "${setupcheck}" -o "${setupcheck}.zst" COMMAND_ERROR_IS_FATAL ANY)
+set(wizard "${folder}/libexec/Setup")
+execute_process(COMMAND split --number=4 --numeric-suffixes "${wizard}" "${wizard}.part" COMMAND_ERROR_IS_FATAL ANY)
+file(GLOB parts "${wizard}.part*")
+list(SORT parts)
+file(REMOVE "${wizard}.zst")
+foreach(part IN LISTS parts)
+  execute_process(COMMAND sh -c "\"$0\" -q -19 -c \"$1\" >> \"$2\"" "${SETUP_ZSTD}" "${part}" "${wizard}.zst"
+                  COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-file(REMOVE ${programs})
+file(REMOVE ${parts} ${programs})
 
 include("${SETUP_PACKAGING_DIR}/Licences.cmake")

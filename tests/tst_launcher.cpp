@@ -85,9 +85,9 @@ QByteArray Contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// data as the bundle step keeps a program: one zstd frame, made against
-// reference where there is one (zstd's --patch-from).
-bool WritePacked(const QString& path, const QByteArray& data, const QByteArray& reference = {})
+// One zstd frame of data, its checksum told, made against reference where
+// there is one (zstd's --patch-from).
+QByteArray Frame(const QByteArray& data, const QByteArray& reference = {})
 {
     QByteArray out(qsizetype(ZSTD_compressBound(size_t(data.size()))), '\0');
     ZSTD_CCtx* context = ZSTD_createCCtx();
@@ -97,9 +97,22 @@ bool WritePacked(const QString& path, const QByteArray& data, const QByteArray& 
     if (!ZSTD_isError(written))
         written = ZSTD_compress2(context, out.data(), size_t(out.size()), data.constData(), size_t(data.size()));
     ZSTD_freeCCtx(context);
+    return ZSTD_isError(written) ? QByteArray() : out.left(qsizetype(written));
+}
+
+// data as the bundle step keeps a program: in parts, a frame each (the
+// wizard's, unpacked side by side), or one frame against reference.
+bool WritePacked(const QString& path, const QByteArray& data, const QByteArray& reference = {}, int parts = 1)
+{
+    QByteArray packed;
+    const qsizetype part = (data.size() + parts - 1) / parts;
+    for (qsizetype at = 0; at < data.size(); at += part) {
+        const QByteArray frame = Frame(data.mid(at, part), reference);
+        if (frame.isEmpty()) return false;
+        packed += frame;
+    }
     QFile file(path);
-    return !ZSTD_isError(written) && file.open(QIODevice::WriteOnly)
-        && file.write(out.left(qsizetype(written))) == qsizetype(written);
+    return file.open(QIODevice::WriteOnly) && file.write(packed) == packed.size();
 }
 
 // A shipped folder's shape: the launcher at the top, lib/, and the program
@@ -122,27 +135,28 @@ void TestLauncher::startsTheProgramUnderItsOwnName_data()
 {
     QTest::addColumn<bool>("throughALink");
     QTest::addColumn<bool>("throughTheLoader");
-    QTest::addColumn<bool>("packed");
-    QTest::newRow("started directly") << false << false << false;
-    QTest::newRow("through a link") << true << false << false;
+    QTest::addColumn<int>("parts");  // compressed in that many; 0: as it is
+    QTest::newRow("started directly") << false << false << 0;
+    QTest::newRow("through a link") << true << false << 0;
     // As autorun.sh starts it from a medium that keeps no execute bits.
-    QTest::newRow("through the dynamic loader") << false << true << false;
+    QTest::newRow("through the dynamic loader") << false << true << 0;
     // As the folder keeps the wizard: unpacked into memory.
-    QTest::newRow("compressed") << false << false << true;
-    QTest::newRow("compressed, through the dynamic loader") << false << true << true;
+    QTest::newRow("compressed") << false << false << 1;
+    QTest::newRow("compressed in parts") << false << false << 4;
+    QTest::newRow("compressed, through the dynamic loader") << false << true << 4;
 }
 
 void TestLauncher::startsTheProgramUnderItsOwnName()
 {
     QFETCH(bool, throughALink);
     QFETCH(bool, throughTheLoader);
-    QFETCH(bool, packed);
+    QFETCH(int, parts);
     Folder folder;
     const QString launcher = folder.Put(SETUP_LAUNCHER, QStringLiteral("MYSETUP.run"));
     QVERIFY(!launcher.isEmpty());
-    if (packed)
-        QVERIFY(
-            WritePacked(folder.path + QStringLiteral("/libexec/Setup.zst"), Contents(QStringLiteral(EXE_DIR_PROBE))));
+    if (parts > 0)
+        QVERIFY(WritePacked(folder.path + QStringLiteral("/libexec/Setup.zst"), Contents(QStringLiteral(EXE_DIR_PROBE)),
+                            {}, parts));
     else
         QVERIFY(QFile::copy(QStringLiteral(EXE_DIR_PROBE), folder.path + QStringLiteral("/libexec/Setup")));
     QString started = launcher;
@@ -179,6 +193,9 @@ void TestLauncher::saysWhatIsMissing_data()
     QTest::newRow("cut short")
         << "lib/,libexec/Setup.zst:cut"
         << "cannot unpack %1/libexec/Setup.zst (it is cut short): unpack the whole archive again";
+    QTest::newRow("cut where a part ends") << "lib/,libexec/Setup.zst:cut-part"
+                                           << "cannot unpack %1/libexec/Setup.zst (it is cut short): unpack the whole "
+                                              "archive again";
     QTest::newRow("damaged") << "lib/,libexec/Setup.zst:changed"
                              << "cannot unpack %1/libexec/Setup.zst (it is damaged): unpack the whole archive again";
     QTest::newRow("not a program's") << "lib/,libexec/Setup.zst:text"
@@ -203,9 +220,11 @@ void TestLauncher::saysWhatIsMissing()
             QVERIFY(QFile::copy(QStringLiteral(EXE_DIR_PROBE), at));
             continue;
         }
-        QVERIFY(WritePacked(at, Contents(QStringLiteral(EXE_DIR_PROBE))));
+        QVERIFY(WritePacked(at, Contents(QStringLiteral(EXE_DIR_PROBE)), {}, 4));
         QByteArray bytes = Contents(at);
         if (how == QLatin1String("cut")) bytes.truncate(bytes.size() / 2);
+        if (how == QLatin1String("cut-part"))
+            bytes.truncate(qsizetype(ZSTD_findFrameCompressedSize(bytes.constData(), size_t(bytes.size()))));
         if (how == QLatin1String("changed")) bytes[bytes.size() * 3 / 4] = char(bytes[bytes.size() * 3 / 4] ^ 0x55);
         if (how == QLatin1String("text")) bytes = "not a program";
         QFile file(at);
@@ -224,7 +243,7 @@ void TestLauncher::startsSetupcheckPackedAgainstTheWizard()
     Folder folder;
     const QString launcher = folder.Put(SETUPCHECK_LAUNCHER, QStringLiteral("setupcheck"));
     QVERIFY(!launcher.isEmpty());
-    const QByteArray wizard = Contents(QStringLiteral(SETUP_LAUNCHER)) + QByteArray(4096, 'w');
+    const QByteArray wizard = Contents(QStringLiteral(SETUP_LAUNCHER));
     QVERIFY(WritePacked(folder.path + QStringLiteral("/libexec/Setup.zst"), wizard));
     QVERIFY(WritePacked(folder.path + QStringLiteral("/libexec/setupcheck.zst"),
                         Contents(QStringLiteral(EXE_DIR_PROBE)), wizard));
@@ -232,7 +251,8 @@ void TestLauncher::startsSetupcheckPackedAgainstTheWizard()
     QVERIFY2(run.ended && run.exitCode == 0, run.err.constData());
     QCOMPARE(QString::fromLocal8Bit(run.out), launcher);
     // Against another wizard than the one it was made against: it does not unpack.
-    QVERIFY(WritePacked(folder.path + QStringLiteral("/libexec/Setup.zst"), wizard + "another"));
+    QVERIFY(
+        WritePacked(folder.path + QStringLiteral("/libexec/Setup.zst"), Contents(QStringLiteral(SETUPCHECK_LAUNCHER))));
     const ChildProcess::Result refused = ChildProcess{launcher, {}}.Run();
     QVERIFY(refused.ended);
     QCOMPARE(refused.exitCode, 1);
