@@ -25,6 +25,7 @@ import sys
 import tempfile
 import time
 
+from bench.memory import memory_held
 from harness.registry import make_desktop
 
 READ_AHEAD_KIB = 128  # a USB stick's, as the kernel gives it
@@ -76,27 +77,6 @@ class Medium:
 
     def close(self):
         subprocess.run(["losetup", "--detach", self.device], check=True)
-
-
-def memory_held(pid):
-    """What the wizard holds, in bytes: resident, and memory files whole
-    (the launcher's unpacked libraries), a resident page of a memory file
-    counted once."""
-    resident = memory_file_resident = 0
-    memory_files = {}
-    in_memory_file = False
-    with open(f"/proc/{pid}/smaps") as smaps:
-        for line in smaps:
-            fields = line.split()
-            if re.match(r"^[0-9a-f]+-[0-9a-f]+ ", line):
-                in_memory_file = len(fields) >= 6 and fields[5].startswith("/memfd:")
-                if in_memory_file:
-                    memory_files[fields[4]] = os.stat(f"/proc/{pid}/map_files/{fields[0]}").st_size
-            elif fields[0] == "Rss:":
-                resident += int(fields[1]) * 1024
-                if in_memory_file:
-                    memory_file_resident += int(fields[1]) * 1024
-    return resident - memory_file_resident + sum(memory_files.values()), resident, sum(memory_files.values())
 
 
 def one_start(desktop, medium):

@@ -1,60 +1,58 @@
 #!/usr/bin/python3
-"""Start-up to the first page: the shipped folder (its ICU data trimmed) on
-this machine (Debian 12) and in a Debian 11 root (where it runs on the C
-library it carries), the same folder with ICU's whole data, the same folder
-with Debian's own Qt Wayland client in place of ours (its EGL buffer
-integration and Qt's title bar with it, as the folder shipped them before),
-and the build linked to the system's Qt, on X11 (openbox) and natively on
-Wayland (KWin, sway, GNOME Shell), in one run. The time runs from starting the program to the window manager or
-compositor managing the background and the first page, each watched as it
-happens where the desktop reports it (X11's client list, a KWin script,
-sway's window events), else polled (GNOME Shell's window actors, a D-Bus
-call a millisecond). Rounds alternate between the programs, so that a slow
-spell of the machine weighs on all alike.
+"""Start-up to the first page, and the memory held there: the shipped folder
+on this machine (Debian 12) and in a Debian 11 root (where it runs on the C
+library it carries), other shipped folders to hold it against (an earlier
+commit's, say), and the build linked to the system's Qt, on X11 (openbox)
+and natively on Wayland (KWin, sway, GNOME Shell), in one run, from a disk
+whose files are in the machine's cache. The time runs from starting the
+program to the window manager or compositor managing the background and the
+first page, each watched as it happens where the desktop reports it (X11's
+client list, a KWin script, sway's window events), else polled (GNOME
+Shell's window actors, a D-Bus call a millisecond); the memory is what the
+program holds then (bench/memory.py). Rounds alternate between the
+programs, so that a slow spell of the machine weighs on all alike.
 
 usage (from the top of the tree):
-  python3 -m bench.bench_startup SHIPPED_SETUP SYSTEM_SETUP EXAMPLE_DIR [ROUNDS]
+  python3 -m bench.bench_startup SHIPPED_SETUP INSTALLED_SYSTEM_SETUP EXAMPLE_DIR [NAME=SHIPPED_SETUP...] [--rounds N]
 """
 
-import glob
+import argparse
 import os
+import select
 import shutil
 import statistics
 import subprocess
 import sys
-import sysconfig
 import tempfile
 import time
 
+from bench.memory import memory_held
 from harness import debian_root
 from harness.kwin_wayland import KwinScript
 from harness.registry import make_desktop
-from tests.package import library_pack
-from tests.package.packaging_lists import processor_of
 
 WATCH_KWIN = "workspace.clientAdded.connect(function (window) { print(TOKEN + window.caption); });"
 DESKTOPS = {"openbox": "X11 (openbox)", "kwin_wayland": "KWin", "sway": "sway", "gnome_shell": "GNOME Shell"}
-# This machine's own libraries' folder, among other processors' (multiarch).
-MACHINE = sysconfig.get_config_var("MULTIARCH")
 
 
 def started(command, folder, desktop):
     return subprocess.Popen(command, cwd=folder, env=desktop.env, stdout=subprocess.DEVNULL,
-                            stderr=subprocess.DEVNULL)
+                            stderr=subprocess.PIPE, text=True)
 
 
 def timed(desktop, program, folder, before, shown):
-    """Seconds from the start to shown() holding; before() runs first.
-    program: the command that starts it."""
+    """Seconds from the start to shown() holding, and the bytes the program
+    then holds; before() runs first. program: the command that starts it."""
     before()
     start = time.monotonic()
     setup = started(program, folder, desktop)
     try:
         while not shown():
             if setup.poll() is not None:
-                raise RuntimeError(f"{program} ended with {setup.returncode}")
+                raise RuntimeError(f"{program} ended with {setup.returncode}: {setup.stderr.read()}")
             time.sleep(0.001)
-        return time.monotonic() - start
+        seconds = time.monotonic() - start
+        return seconds, memory_held(setup.pid)[0]
     finally:
         setup.kill()
         setup.wait()
@@ -63,15 +61,22 @@ def timed(desktop, program, folder, before, shown):
 def streamed(desktop, program, folder, command, counts):
     """Through a command that prints a line as the desktop takes on a window:
     done when counts(line) says the background and the first page are in."""
-    spy = subprocess.Popen(command, env=desktop.env, stdout=subprocess.PIPE, text=True)
+    spy = subprocess.Popen(command, env=desktop.env, stdout=subprocess.PIPE)
     try:
         seen = [0]
+        pending = [b""]
 
         def shown():
-            line = spy.stdout.readline()
-            if not line:
-                raise RuntimeError("the desktop stopped reporting")
-            seen[0] = counts(line, seen[0])
+            # The lines that have come, without waiting for one: a program
+            # that ends before its page is told, not waited for.
+            if select.select([spy.stdout], [], [], 0.05)[0]:
+                more = os.read(spy.stdout.fileno(), 65536)
+                if not more:
+                    raise RuntimeError("the desktop stopped reporting")
+                pending[0] += more
+            *lines, pending[0] = pending[0].split(b"\n")
+            for line in lines:
+                seen[0] = counts(line.decode(errors="replace"), seen[0])
             return seen[0] >= 2
         return timed(desktop, program, folder, lambda: None, shown)
     finally:
@@ -112,14 +117,16 @@ def first_page_on(desktop):
 
 def measure(first_page, folders, rounds):
     """folders: each program's name, its folder and the command prefix that
-    starts it there."""
-    times = {name: [] for name in folders}
+    starts it there. Each one's median milliseconds and megabytes (of a
+    program started through a prefix, the prefix's process's own)."""
+    runs = {name: [] for name in folders}
     for name, (folder, prefix) in folders.items():  # a first start of each warms the file cache
         first_page([*prefix, os.path.join(folder, "Setup")], folder)
     for _ in range(rounds):
         for name, (folder, prefix) in folders.items():
-            times[name].append(first_page([*prefix, os.path.join(folder, "Setup")], folder))
-    return {name: statistics.median(values) * 1000 for name, values in times.items()}
+            runs[name].append(first_page([*prefix, os.path.join(folder, "Setup")], folder))
+    return {name: (statistics.median(run[0] for run in values) * 1000, statistics.median(run[1] for run in values) / 1e6)
+            for name, values in runs.items()}
 
 
 def entering_the_root(prefix, rounds=21):
@@ -134,78 +141,58 @@ def entering_the_root(prefix, rounds=21):
     return statistics.median(times) * 1000
 
 
-def with_debians_wayland_client(folder):
-    """The folder's Qt Wayland client, its plugins and its title bar put back
-    to Debian's own, with the EGL buffer integration Debian's needs to draw
-    title bars, each finding the folder's libraries."""
-    qt_lib = os.path.join("/usr/lib", MACHINE)
-    plugins = os.path.join(qt_lib, "qt6", "plugins")
-    with tempfile.TemporaryDirectory() as work:
-        debians = {}
-        # Each after what it needs, as the wizard loads them.
-        for name in ("libQt6WaylandClient", "libQt6OpenGL", "libQt6WaylandEglClientHwIntegration"):
-            debians[f"{name}.so.6"] = shutil.copy2(os.path.realpath(os.path.join(qt_lib, f"{name}.so.6")),
-                                                   os.path.join(work, f"{name}.so.6"))
-        library_pack.replace(folder, debians, processor_of(folder).pack_filter, group="wayland")
-    shutil.rmtree(os.path.join(folder, "plugins", "wayland-decoration-client"))
-    for plugin in ("platforms/libqwayland-generic.so", "wayland-shell-integration/libxdg-shell.so",
-                   "wayland-decoration-client/libbradient.so",
-                   "wayland-graphics-integration-client/libqt-plugin-wayland-egl.so"):
-        target = os.path.join(folder, "plugins", plugin)
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        shutil.copy2(os.path.join(plugins, plugin), target)
-        subprocess.run(["patchelf", "--set-rpath", "$ORIGIN/../../lib", target], check=True)
-
-
-def prepare(work, shipped, system, data):
+def prepare(work, shipped, system, data, others):
     """The programs' folders, each with the example data files."""
     folders = {}
-    for name in ("shipped", "untrimmed", "debian wayland", "system"):
+    for name, setup in [("shipped", shipped), *others, ("system", system)]:
         folder = os.path.join(work, name)
         if name == "system":
-            os.mkdir(folder)
-            shutil.copy2(system, folder)
+            # As installed (cmake --install): bin/Setup, with Qt's Wayland
+            # client built here beside it in lib/setup where there is one.
+            installed = os.path.dirname(os.path.dirname(setup))
+            folder = os.path.join(work, name, "bin")
+            os.makedirs(folder)
+            shutil.copy2(setup, folder)
+            if os.path.isdir(os.path.join(installed, "lib", "setup")):
+                shutil.copytree(os.path.join(installed, "lib", "setup"), os.path.join(work, name, "lib", "setup"))
         else:
-            shutil.copytree(os.path.dirname(shipped), folder)
+            shutil.copytree(os.path.dirname(setup), folder)
         for data_file in ("settings.dat", "text.dat", "install.dat"):
             shutil.copy2(os.path.join(data, data_file), folder)
-        folders[name] = folder
-    # The folder as it was before the trim: ICU's whole data, as the system has it.
-    whole = os.path.realpath(glob.glob(f"/usr/lib/{MACHINE}/libicudata.so.*[0-9]")[0])
-    untrimmed = folders["untrimmed"]
-    icu_data = next(member.name for member in library_pack.index(untrimmed) if member.name.startswith("libicudata"))
-    library_pack.replace(untrimmed, {icu_data: whole}, processor_of(untrimmed).pack_filter)
-    with_debians_wayland_client(folders["debian wayland"])
-    started_in = {"shipped": [], "debian 11": debian_root.launcher(debian_root.make("bullseye")),
-                  "untrimmed": [], "debian wayland": [], "system": []}
-    return {name: (folders["shipped" if name == "debian 11" else name], prefix) for name, prefix in started_in.items()}
+        folders[name] = (folder, [])
+    folders["debian 11"] = (folders["shipped"][0], debian_root.launcher(debian_root.make("bullseye")))
+    return folders
 
 
 def main():
-    if len(sys.argv) not in (4, 5):
-        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
-        return 2
-    shipped, system, data = (os.path.abspath(p) for p in sys.argv[1:4])
-    rounds = int(sys.argv[4]) if len(sys.argv) == 5 else 15
+    parser = argparse.ArgumentParser(description=__doc__.strip().splitlines()[0])
+    parser.add_argument("shipped")
+    parser.add_argument("system")
+    parser.add_argument("data")
+    parser.add_argument("others", nargs="*", metavar="NAME=SHIPPED_SETUP")
+    parser.add_argument("--rounds", type=int, default=15)
+    args = parser.parse_args()
+    others = [(entry.partition("=")[0], os.path.abspath(entry.partition("=")[2])) for entry in args.others]
     work = tempfile.mkdtemp(prefix="bench-startup-")
     try:
-        folders = prepare(work, shipped, system, data)
+        folders = prepare(work, os.path.abspath(args.shipped), os.path.abspath(args.system),
+                          os.path.abspath(args.data), others)
         figures = {}
         for name in DESKTOPS:
             with make_desktop(name) as desktop:
-                figures[name] = measure(first_page_on(desktop), folders, rounds)
-            figures[name]["debian 11"] -= entering_the_root(folders["debian 11"][1])
-        print(f"start-up to the first page, median of {rounds} rounds, ms:")
-        print(f"  {'':24}" + "".join(f"{label:>16}" for label in DESKTOPS.values()))
+                figures[name] = measure(first_page_on(desktop), folders, args.rounds)
+            entry = entering_the_root(folders["debian 11"][1])
+            figures[name]["debian 11"] = (figures[name]["debian 11"][0] - entry, figures[name]["debian 11"][1])
+        print(f"start-up to the first page, median of {args.rounds} rounds, ms (MB held at the first page):")
+        print(f"  {'':26}" + "".join(f"{label:>18}" for label in DESKTOPS.values()))
         labels = {"shipped": "shipped folder", "debian 11": "shipped, in Debian 11 (*)",
-                  "untrimmed": "with ICU's whole data", "debian wayland": "Debian's Wayland client",
-                  "system": "system Qt build"}
+                  **{name: name for name, _ in others}, "system": "system Qt build"}
         for program, label in labels.items():
-            print(f"  {label:24}" + "".join(f"{figures[name][program]:16.1f}" for name in DESKTOPS))
-        print(f"  {'shipped / X11 shipped':24}"
-              + "".join(f"{figures[name]['shipped'] / figures['openbox']['shipped']:16.2f}" for name in DESKTOPS))
-        print(f"  {'Debian 11 / shipped':24}"
-              + "".join(f"{figures[name]['debian 11'] / figures[name]['shipped']:16.2f}" for name in DESKTOPS))
+            print(f"  {label:26}" + "".join(
+                f"{figures[name][program][0]:10.1f}" + (f" ({figures[name][program][1]:4.1f})" if program != "debian 11"
+                                                        else " " * 7) for name in DESKTOPS))
+        print(f"  {'shipped / system':26}"
+              + "".join(f"{figures[name]['shipped'][0] / figures[name]['system'][0]:18.2f}" for name in DESKTOPS))
         print("  (*) less what entering the root costs by itself, measured on its own after each desktop")
     finally:
         shutil.rmtree(work, ignore_errors=True)
