@@ -53,6 +53,8 @@ set(CMAKE_CXX_LINK_EXECUTABLE "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAG
 -Wl,--start-group <LINK_LIBRARIES> -Wl,--end-group")
 
 add_subdirectory(setupfiles)
+# The faces' table the wizard loads them by (and the faces, which the folder takes from the main build).
+add_subdirectory(fonts)
 add_subdirectory(decoration)
 add_subdirectory(toolkit)
 add_subdirectory(wizard)

@@ -4,7 +4,7 @@
 // over the bar and asks it to paint. Built against the private headers of
 // the QtWaylandClient the shipped folder carries: the program takes it only
 // where the QtWaylandClient in use is that build or of that very version
-// (toolkit/WaylandTitleBars).
+// (toolkit/wayland/WaylandTitleBars).
 
 #include "decoration/TitleBar.h"
 

@@ -5,7 +5,7 @@
 #include "toolkit/ExecutablePath.h"
 #include "toolkit/Form.h"
 #include "toolkit/MessageBoxes.h"
-#include "toolkit/WaylandClientBuild.h"
+#include "toolkit/wayland/WaylandClientBuild.h"
 
 #include <QAccessible>
 #include <QApplication>

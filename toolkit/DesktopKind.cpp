@@ -1,7 +1,7 @@
 #include "toolkit/DesktopKind.h"
 
-#include "toolkit/WaylandProbe.h"
 #include "toolkit/X11WindowManager.h"
+#include "toolkit/wayland/WaylandProbe.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
 #include "toolkit/DisplayChoice.h"
 
-#include "toolkit/WaylandProbe.h"
+#include "toolkit/wayland/WaylandProbe.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,13 +1,14 @@
 #include "toolkit/Form.h"
 
 #include "toolkit/FocusWithoutManager.h"
+#include "toolkit/FolderFaces.h"
 #include "toolkit/LayoutUnits.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/RightToLeft.h"
 #include "toolkit/ScreenCentre.h"
-#include "toolkit/WaylandActivation.h"
-#include "toolkit/WaylandFrames.h"
 #include "toolkit/WindowRegistry.h"
+#include "toolkit/wayland/WaylandActivation.h"
+#include "toolkit/wayland/WaylandFrames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -181,6 +182,8 @@ bool TForm::event(QEvent* event)
         // screen reader's list of windows would show it nameless, and one
         // asked for its name as it is restored gets nothing.
         setAccessibleName(windowTitle());
+        // Where the program draws the title bar (Wayland), in the caption's letters.
+        UseFacesFor(windowTitle());
     } else if (event->type() == QEvent::WindowActivate) {
         RunActivationIfDue();
         GiveWayToModal(this);

@@ -44,7 +44,7 @@ protected:
     virtual void FormActivate() {}
 
     bool event(QEvent* event) override;
-    // Hidden only once its last frame is done (toolkit/WaylandFrames.h).
+    // Hidden only once its last frame is done (toolkit/wayland/WaylandFrames.h).
     void setVisible(bool visible) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Enter on a choice is the form's, whatever the desktop lets a button take.

@@ -2,8 +2,9 @@
 
 #include "setupfiles/InformationText.h"
 #include "toolkit/FocusWithoutManager.h"
+#include "toolkit/FolderFaces.h"
 #include "toolkit/ScreenCentre.h"
-#include "toolkit/WaylandFrames.h"
+#include "toolkit/wayland/WaylandFrames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -77,6 +78,7 @@ QMessageBox::Icon IconFor(MessageBoxKind kind)
 
 Box* NewBox(const MessageBoxRequest& request, QWidget* parent)
 {
+    UseFacesFor(request.caption + request.text);
     auto* box = new Box(IconFor(request.kind), request.caption, request.text, QMessageBox::NoButton, parent);
     box->setObjectName(request.kind == MessageBoxKind::Confirmation ? QStringLiteral("ConfirmationBox")
                            : request.kind == MessageBoxKind::Error  ? QStringLiteral("ErrorBox")

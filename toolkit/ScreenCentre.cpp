@@ -2,8 +2,8 @@
 
 #include "toolkit/CentredPlacement.h"
 #include "toolkit/DesktopKind.h"
-#include "toolkit/WaylandDialogs.h"
 #include "toolkit/X11WindowManager.h"
+#include "toolkit/wayland/WaylandDialogs.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>

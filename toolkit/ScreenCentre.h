@@ -4,7 +4,7 @@
 // manager draws is counted, though it is known only once the window is on
 // screen (toolkit/CentredPlacement.h says how and when). On Wayland the
 // compositor places every window, and nothing here moves one: it is told
-// which windows are modal dialogs (toolkit/WaylandDialogs.h).
+// which windows are modal dialogs (toolkit/wayland/WaylandDialogs.h).
 
 class QWidget;
 

@@ -1,5 +1,6 @@
 #include "toolkit/ShippedFiles.h"
 
+#include "toolkit/FolderFaces.h"
 #include "toolkit/LayoutUnits.h"
 
 #include <QCoreApplication>
@@ -20,8 +21,13 @@ void UseBuiltInPluginsOnly()
 void UseShippedFonts(const std::string& programDirectory)
 {
     const QDir fonts(QString::fromStdString(programDirectory) + QStringLiteral("fonts"));
+    // Liberation Sans, which every page is laid out with, the faces cut to
+    // the data files' letters and whatever else the folder holds, now; the
+    // translations' scripts' faces as a page needs them.
+    FindFolderFaces(fonts.path().toStdString());
     QStringList dataFileFaces;
     for (const QString& name : fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files)) {
+        if (IsFolderFace(name)) continue;
         const int id = QFontDatabase::addApplicationFont(fonts.filePath(name));
         if (id >= 0 && IsDataFileFont(name.toStdString())) dataFileFaces << QFontDatabase::applicationFontFamilies(id);
     }

@@ -16,8 +16,9 @@ namespace toolkit {
 // searched even by a static Qt). Nothing on the machine's Qt.
 void UseBuiltInPluginsOnly();
 
-// Once Qt's application object exists: the fonts in the program's fonts folder, if any, join the
-// fonts the pages can be drawn with.
+// Once Qt's application object exists: the fonts in the program's fonts
+// folder, if any, join the fonts the pages can be drawn with; the faces for
+// the translations' scripts as a page needs them (toolkit/FolderFaces).
 void UseShippedFonts(const std::string& programDirectory);
 
 // A font setupcheck --add-fonts cut down to the data files' letters, told by

@@ -2,6 +2,7 @@
 
 #include "setupfiles/InformationText.h"
 #include "toolkit/Errors.h"
+#include "toolkit/FolderFaces.h"
 #include "toolkit/TextDirection.h"
 
 #include <QPlainTextEdit>
@@ -70,6 +71,7 @@ void LoadTextFile(QPlainTextEdit* textBox, const std::string& fileName)
     if (read.outcome == setupfiles::InformationText::OverCapacity) throw TextCapacityError();
     const QString text = QString::fromUtf8(read.text);
     ShowInItsOwnDirection(textBox, text);
+    UseFacesFor(text);
     textBox->setPlainText(text);
 }
 

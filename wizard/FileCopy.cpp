@@ -3,6 +3,7 @@
 #include "ui_FileCopy.h"
 
 #include "toolkit/Application.h"
+#include "toolkit/FolderFaces.h"
 #include "toolkit/MessageBoxes.h"
 #include "toolkit/TextDirection.h"
 #include "wizard/SetupState.h"
@@ -64,7 +65,9 @@ void TFileCopyForm::FlushLog()
 {
     if (pendingLog_.empty()) return;
     pendingLog_.pop_back();  // each insertion starts its own line
-    ui->Memo1->appendPlainText(QString::fromStdString(pendingLog_));
+    const QString chunk = QString::fromStdString(pendingLog_);
+    toolkit::UseFacesFor(chunk);
+    ui->Memo1->appendPlainText(chunk);
     pendingLog_.clear();  // keeps its room for the next chunk
 }
 

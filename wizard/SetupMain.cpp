@@ -1,9 +1,9 @@
 #include "toolkit/Application.h"
 #include "toolkit/DisplayChoice.h"
 #include "toolkit/ExecutablePath.h"
-#include "toolkit/OwnWaylandClient.h"
 #include "toolkit/ShippedFiles.h"
-#include "toolkit/WaylandTitleBars.h"
+#include "toolkit/wayland/OwnWaylandClient.h"
+#include "toolkit/wayland/WaylandTitleBars.h"
 #include "wizard/SetupProgram.h"
 
 #include <QApplication>

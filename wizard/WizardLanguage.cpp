@@ -1,5 +1,6 @@
 #include "wizard/WizardLanguage.h"
 
+#include "toolkit/FolderFaces.h"
 #include "toolkit/LayoutUnits.h"
 
 #include <QCoreApplication>
@@ -112,4 +113,5 @@ void SpeakTranslation(const QString& language)
     const QLocale spoken = installed ? QLocale(language) : QLocale(QLocale::English);
     QGuiApplication::setLayoutDirection(spoken.textDirection());
     toolkit::InstallFontSubstitutions(spoken);
+    toolkit::UseFacesOfLanguage(installed ? language : QString());
 }

@@ -691,7 +691,7 @@ def slow_frames():
 
 
 # How long the wizard waits for a window's last frame at most
-# (toolkit/WaylandFrames.cpp): a compositor keeping the answer back longer
+# (toolkit/wayland/WaylandFrames.cpp): a compositor keeping the answer back longer
 # lets the window go unanswered.
 FRAME_PATIENCE_MS = 1000
 

@@ -1,6 +1,6 @@
-#include "toolkit/WaylandFrames.h"
+#include "toolkit/wayland/WaylandFrames.h"
 
-#include "toolkit/WaylandClientBuild.h"
+#include "toolkit/wayland/WaylandClientBuild.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

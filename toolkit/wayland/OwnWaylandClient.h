@@ -5,7 +5,7 @@
 // patches, qtwayland/), beside the program in ../lib/setup/, in the build
 // and as installed. Qt takes the Wayland platform and its shell integration
 // from there rather than from the machine's plugins: Debian 12's own client
-// races on frame callbacks (toolkit/WaylandFrames.h), ours does not.
+// races on frame callbacks (toolkit/wayland/WaylandFrames.h), ours does not.
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "toolkit/OwnWaylandClient.h"
+#include "toolkit/wayland/OwnWaylandClient.h"
 
 #include <QCoreApplication>
 #include <QDir>

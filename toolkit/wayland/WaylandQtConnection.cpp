@@ -1,4 +1,4 @@
-#include "toolkit/WaylandQtConnection.h"
+#include "toolkit/wayland/WaylandQtConnection.h"
 
 #include <QGuiApplication>
 #include <qpa/qplatformnativeinterface.h>

@@ -1,7 +1,7 @@
-#include "toolkit/WaylandDialogs.h"
+#include "toolkit/wayland/WaylandDialogs.h"
 
-#include "toolkit/WaylandProbe.h"
-#include "toolkit/WaylandQtConnection.h"
+#include "toolkit/wayland/WaylandProbe.h"
+#include "toolkit/wayland/WaylandQtConnection.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "toolkit/WaylandActivation.h"
+#include "toolkit/wayland/WaylandActivation.h"
 
-#include "toolkit/WaylandProbe.h"
-#include "toolkit/WaylandQtConnection.h"
+#include "toolkit/wayland/WaylandProbe.h"
+#include "toolkit/wayland/WaylandQtConnection.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "toolkit/WaylandProbe.h"
+#include "toolkit/wayland/WaylandProbe.h"
 
-#include "toolkit/WaylandClientLibrary.h"
+#include "toolkit/wayland/WaylandClientLibrary.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -1,7 +1,8 @@
-#include "toolkit/WaylandTitleBars.h"
+#include "toolkit/wayland/WaylandTitleBars.h"
 
-#include "toolkit/OwnWaylandClient.h"
-#include "toolkit/WaylandClientBuild.h"
+#include "toolkit/FolderFaces.h"
+#include "toolkit/wayland/OwnWaylandClient.h"
+#include "toolkit/wayland/WaylandClientBuild.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -53,6 +54,8 @@ void UseOwnTitleBars(const std::string& programDirectory)
     }
     // Read as each window's title bar is made.
     qputenv("QT_WAYLAND_DECORATION", kKey);
+    // Its caption, bold on GNOME.
+    UseBoldFaces();
 }
 
 }  // namespace toolkit

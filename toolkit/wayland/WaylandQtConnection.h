@@ -5,7 +5,7 @@
 // requests can name Qt's surfaces, which exist only on that connection; and
 // libwayland's calls that marshal those requests.
 
-#include "toolkit/WaylandClientLibrary.h"
+#include "toolkit/wayland/WaylandClientLibrary.h"
 
 namespace toolkit::wayland {
 

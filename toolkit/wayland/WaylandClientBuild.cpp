@@ -1,4 +1,4 @@
-#include "toolkit/WaylandClientBuild.h"
+#include "toolkit/wayland/WaylandClientBuild.h"
 
 #include <QtGlobal>
 
