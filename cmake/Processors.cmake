@@ -2,6 +2,9 @@
 # PROCESSOR_<FIELD> for the processor being built for (CMAKE_SYSTEM_PROCESSOR),
 # PROCESSOR_OTHER_DEBIAN_ARCH, the first other one's (a machine of another
 # processor for the tests),
+# PROCESSOR_TOOLCHAIN_FILE, the toolchain file of another processor's build
+# as a whole path (CMake takes a relative one from the build folder or the
+# source folder; the scripts and the programs' own build run elsewhere),
 # and for what names them all, PROCESSOR_NAMES_BY_MACHINE, C++ initializers
 # {e_machine, "name"}, and PROCESSOR_LOADERS, a line "loader<TAB>name" each
 # (autorun.sh's). The table is parsed here alone.
@@ -37,3 +40,13 @@ if(PROCESSOR_NAME STREQUAL "")
 endif()
 string(STRIP "${PROCESSOR_LOADERS}" PROCESSOR_LOADERS)
 get_filename_component(PROCESSOR_LOADER_NAME ${PROCESSOR_LOADER} NAME)
+set(PROCESSOR_TOOLCHAIN_FILE "")
+if(CMAKE_TOOLCHAIN_FILE)
+  foreach(base IN ITEMS ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+    get_filename_component(toolchain ${CMAKE_TOOLCHAIN_FILE} ABSOLUTE BASE_DIR ${base})
+    if(EXISTS ${toolchain})
+      set(PROCESSOR_TOOLCHAIN_FILE ${toolchain})
+      break()
+    endif()
+  endforeach()
+endif()
