@@ -1,9 +1,10 @@
 # Runs as the shipped folder is installed: the programs in libexec/ carry
 # their Qt inside; this brings in the few libraries they need that the
 # machine may lack (lib/), the C library for older machines (lib/runtime/),
-# leaves out what must come from the machine, makes everything find
-# everything through $ORIGIN, strips it, and puts each part's licence beside
-# it, with LICENCES.txt, the one list of the parts and their sources.
+# leaves out what must come from the machine, makes those libraries find
+# each other through $ORIGIN, strips everything, compresses the programs, and
+# puts each part's licence beside it, with LICENCES.txt, the one list of the
+# parts and their sources.
 
 set(folder "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
 set(programs "${folder}/libexec/Setup" "${folder}/libexec/setupcheck")

@@ -21,61 +21,27 @@
 # Qt (QT_HOST_PATH in the toolchain file) and the Wayland scanner of this
 # machine's build of Qt's Wayland client (qtwayland/build.sh), made first.
 set -euo pipefail
-
-where=""
-if [[ ${1:-} == --where ]]; then
-  where=1
-  shift
-fi
-arch=${1:?usage: build.sh [--where] ARCH TRIPLET [TOOLCHAIN_FILE]}
-triplet=${2:?usage: build.sh [--where] ARCH TRIPLET [TOOLCHAIN_FILE]}
-toolchain=${3:-}
+source "$(dirname "$0")/../scripts/qt_build.sh"
+qt_build_arguments "$@"
 here=$(cd "$(dirname "$0")" && pwd)
-top=$(dirname "$here")
-wayland=$top/qtwayland
+wayland=$qt_build_top/qtwayland
 
-base_dsc=$("$top/scripts/qt_source.sh" --where qt6-base)
-wayland_dsc=$("$top/scripts/qt_source.sh" --where qt6-wayland)
-for dsc in "$base_dsc" "$wayland_dsc"; do
-  if [[ ! -f $dsc.checked ]]; then
-    echo "build.sh: $(basename "$dsc") is not here; scripts/qt_source.sh fetches it" >&2
-    exit 1
-  fi
-done
-compiler=g++
-[[ -n $toolchain ]] && compiler=$triplet-g++
+base_dsc=$(qt_checked_source qt6-base)
+wayland_dsc=$(qt_checked_source qt6-wayland)
 # What the build links against or reads headers of, by its version on this machine.
 libraries=(libfontconfig-dev libfreetype-dev libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libxcb-icccm4-dev
            libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev libxcb-render-util0-dev libxcb-render0-dev
            libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev libxcb-util-dev libxcb-xfixes0-dev libxcb-xkb-dev
-           libatspi2.0-dev libwayland-dev)
-installed() { dpkg-query -W -f='${Version}' "$1:$arch" 2>/dev/null || echo none; }
-patch_series() { while read -r patch; do [[ -n $patch ]] && cat "$1/patches/$patch"; done <"$1/patches/series"; }
+           libatspi2.0-dev libwayland-dev qt6-base-dev)
 key=$({
   sha256sum "$base_dsc" "$wayland_dsc" | cut -d' ' -f1
-  cat "$0" "$here/features.txt" "$here/patches/series" "$wayland/patches/series"
-  patch_series "$here"
-  patch_series "$wayland"
-  [[ -n $toolchain ]] && cat "$toolchain"
-  "$compiler" --version | head -n 1
+  cat "$0" "$here/features.txt" "$wayland/features.txt"
+  qt_patches "$here"
+  qt_patches "$wayland"
+  qt_common_inputs
   for library in "${libraries[@]}"; do installed "$library"; done
-  installed qt6-base-dev
 } | sha256sum | cut -c1-12)
-store=${SETUP_QT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/setup-qt}
-prefix=$store/build/static-$arch-$key
-if [[ -n $where || -f $prefix/.complete ]]; then
-  echo "$prefix"
-  exit 0
-fi
-
-mkdir -p "$store/build"
-# One builder at a time for a prefix: a second waits, then finds it built.
-exec 9>"$prefix.lock"
-flock 9
-if [[ -f $prefix/.complete ]]; then
-  echo "$prefix"
-  exit 0
-fi
+qt_build_prefix "static-$arch-$key"
 
 host_options=()
 if [[ -n $toolchain ]]; then
@@ -85,27 +51,9 @@ if [[ -n $toolchain ]]; then
   host_options=("-DQt6WaylandScannerTools_DIR=$host_prefix/lib/$host_triplet/cmake/Qt6WaylandScannerTools")
 fi
 
-work=$store/work/static-$arch-$key
-log=$prefix.log
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
-fail() {
-  echo "build.sh: $1; the end of $log:" >&2
-  tail -n 30 "$log" >&2
-  exit 1
-}
-unpack() {  # DSC FOLDER PATCHES: dpkg-source holds each file to the .dsc's checksums and applies Debian's patches
-  dpkg-source --no-copy -x "$1" "$2" >>"$log" 2>&1 || fail "$(basename "$1") did not unpack"
-  while read -r patch; do
-    [[ -n $patch ]] || continue
-    patch -d "$2" -p1 --no-backup-if-mismatch --forward <"$3/patches/$patch" >>"$log" 2>&1 ||
-      fail "${3#"$top"/}/patches/$patch does not apply"
-  done <"$3/patches/series"
-}
 echo "Building the folder's Qt for $arch from $(basename "$base_dsc") and $(basename "$wayland_dsc") (log: $log)" >&2
-: >"$log"
-unpack "$base_dsc" "$work/qtbase" "$here"
-unpack "$wayland_dsc" "$work/qtwayland" "$wayland"
+qt_unpack "$base_dsc" "$work/qtbase" "$here"
+qt_unpack "$wayland_dsc" "$work/qtwayland" "$wayland"
 
 # Smallest code, whole-program optimisation at the programs' link, and every
 # function and datum in a section of its own, which that link drops unused.
@@ -116,17 +64,8 @@ common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DB
 [[ -n $toolchain ]] && common+=(--toolchain "$toolchain")
 base_options=(-DFEATURE_optimize_size=ON -DINPUT_dbus=runtime -DINPUT_opengl=no
               -DFEATURE_xcb=ON -DFEATURE_xkbcommon=ON -DFEATURE_fontconfig=ON -DFEATURE_accessibility=ON)
-while read -r feature _; do
-  [[ -z $feature || $feature == \#* ]] && continue
-  base_options+=("-DFEATURE_$feature=OFF")
-done <"$here/features.txt"
-wayland_features=(wayland_server wayland_egl wayland_brcm wayland_drm_egl_server_buffer
-                  wayland_libhybris_egl_server_buffer wayland_dmabuf_server_buffer
-                  wayland_shm_emulation_server_buffer wayland_vulkan_server_buffer
-                  wayland_client_ivi_shell wayland_client_wl_shell wayland_client_qt_shell
-                  wayland_client_fullscreen_shell_v1)
-wayland_options=()
-for feature in "${wayland_features[@]}"; do wayland_options+=("-DFEATURE_$feature=OFF"); done
+mapfile -t -O ${#base_options[@]} base_options < <(qt_features_off "$here/features.txt")
+mapfile -t wayland_options < <(qt_features_off "$wayland/features.txt")
 {
   cmake -S "$work/qtbase" -B "$work/qtbase-build" "${common[@]}" "${base_options[@]}" &&
     cmake --build "$work/qtbase-build" &&

@@ -2,8 +2,6 @@
 
 #include "toolkit/FolderFaceTable.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QRawFont>
@@ -11,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace toolkit {
@@ -19,8 +18,17 @@ namespace {
 struct Face {
     const FolderFace* entry;
     QString path;
-    QSet<char32_t> letters;
     bool loaded = false;
+    // Decoded from the table when a text first asks, not at every start.
+    std::optional<QSet<char32_t>> letters;
+    bool Writes(char32_t c)
+    {
+        if (!letters) {
+            letters.emplace();
+            for (const char32_t letter : QString::fromUtf8(entry->letters).toUcs4()) letters->insert(letter);
+        }
+        return letters->contains(c);
+    }
 };
 
 std::vector<Face>& Faces()
@@ -29,10 +37,10 @@ std::vector<Face>& Faces()
     return faces;
 }
 
-QString& FontsFolder()
+QStringList& BoldFaces()
 {
-    static QString folder;
-    return folder;
+    static QStringList paths;
+    return paths;
 }
 
 void Load(Face& face)
@@ -56,41 +64,29 @@ bool LiberationWrites(char32_t c)
 
 }  // namespace
 
-void FindFolderFaces(const std::string& fontsFolder)
+QStringList KeepFolderFaces(const QString& fontsFolder, const QStringList& names)
 {
-    std::vector<Face>& faces = Faces();
-    faces.clear();
-    FontsFolder() = QString::fromStdString(fontsFolder);
-    for (const FolderFace* entry = kFolderFaces; entry->file; ++entry) {
-        const QString path = QString::fromStdString(fontsFolder) + QLatin1Char('/') + QLatin1String(entry->file);
-        if (!QFileInfo::exists(path)) continue;
-        Face face{entry, path, {}};
-        for (const char32_t c : QString::fromUtf8(entry->letters).toUcs4()) face.letters.insert(c);
-        faces.push_back(std::move(face));
+    Faces().clear();
+    BoldFaces().clear();
+    QStringList now;
+    for (const QString& name : names) {
+        const QString path = fontsFolder + QLatin1Char('/') + name;
+        const FolderFace* entry = kFolderFaces;
+        while (entry->file && name != QLatin1String(entry->file)) ++entry;
+        if (entry->file)
+            Faces().push_back({entry, path});
+        else if (name.section(QLatin1Char('.'), 0, 0).endsWith(QLatin1String("-Bold")))
+            BoldFaces() << path;
+        else
+            now << path;
     }
-}
-
-bool IsFolderFace(const QString& fileName)
-{
-    for (const FolderFace* entry = kFolderFaces; entry->file; ++entry)
-        if (fileName == QLatin1String(entry->file)) return true;
-    return IsBoldFace(fileName);
-}
-
-bool IsBoldFace(const QString& fileName)
-{
-    return fileName.section(QLatin1Char('.'), 0, 0).endsWith(QLatin1String("-Bold"));
+    return now;
 }
 
 void UseBoldFaces()
 {
-    static bool loaded = false;
-    if (loaded || FontsFolder().isEmpty()) return;
-    loaded = true;
-    const QDir fonts(FontsFolder());
-    for (const QString& name :
-         fonts.entryList({QStringLiteral("*-Bold.ttf"), QStringLiteral("*-Bold.otf")}, QDir::Files))
-        QFontDatabase::addApplicationFont(fonts.filePath(name));
+    for (const QString& path : std::as_const(BoldFaces())) QFontDatabase::addApplicationFont(path);
+    BoldFaces().clear();
 }
 
 void UseFacesOfLanguage(const QString& catalogue)
@@ -119,7 +115,7 @@ void UseFacesFor(const QString& text)
         if (LiberationWrites(c)) continue;
         bool loadedOne = false;
         for (Face& face : faces) {
-            if (!face.loaded && face.letters.contains(c)) {
+            if (!face.loaded && face.Writes(c)) {
                 Load(face);
                 loadedOne = true;
             }

@@ -7,18 +7,14 @@
 // is read for the faces in use, not all eleven.
 
 #include <QString>
-
-#include <string>
+#include <QStringList>
 
 namespace toolkit {
 
-// Where the faces are (the folder's fonts/); none is loaded before a page
-// asks. Called by UseShippedFonts.
-void FindFolderFaces(const std::string& fontsFolder);
-
-// Whether a file of the fonts folder is one of these faces, or a bold one.
-bool IsFolderFace(const QString& fileName);
-bool IsBoldFace(const QString& fileName);
+// Of the files of the folder's fonts/ (names), those to load now: all but
+// these faces and the bold ones, which are kept to be loaded as needed.
+// Called by UseShippedFonts, which lists the folder.
+QStringList KeepFolderFaces(const QString& fontsFolder, const QStringList& names);
 
 // The folder's bold faces (Liberation Sans Bold), which only our title bar's
 // caption is drawn in, on GNOME.

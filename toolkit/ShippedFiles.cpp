@@ -24,12 +24,11 @@ void UseShippedFonts(const std::string& programDirectory)
     // Liberation Sans, which every page is laid out with, the faces cut to
     // the data files' letters and whatever else the folder holds, now; the
     // translations' scripts' faces as a page needs them.
-    FindFolderFaces(fonts.path().toStdString());
     QStringList dataFileFaces;
-    for (const QString& name : fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files)) {
-        if (IsFolderFace(name)) continue;
-        const int id = QFontDatabase::addApplicationFont(fonts.filePath(name));
-        if (id >= 0 && IsDataFileFont(name.toStdString())) dataFileFaces << QFontDatabase::applicationFontFamilies(id);
+    const QStringList names = fonts.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
+    for (const QString& path : KeepFolderFaces(fonts.path(), names)) {
+        const int id = QFontDatabase::addApplicationFont(path);
+        if (id >= 0 && IsDataFileFont(path.toStdString())) dataFileFaces << QFontDatabase::applicationFontFamilies(id);
     }
     SetDataFileFaces(dataFileFaces);
 }

@@ -1,0 +1,40 @@
+# setup_qt_build(<var> SCRIPT <build.sh> FOLDERS <folder>... SOURCES <source>... WHAT <name> WITHOUT <what then>)
+# A part of Qt built from Debian's source by SCRIPT (qtbase/build.sh,
+# qtwayland/build.sh), for the build's processor: <var> is its prefix in the
+# cache, empty where a source has not been fetched and checked
+# (scripts/qt_source.sh: this build never downloads), which it says as
+# "WHAT: ...; WITHOUT". <var>_ARGUMENTS are the script's arguments,
+# <var>_INPUTS what the build depends on (the scripts, each folder's
+# features and patches: a changed one is another prefix), <var>_DSC the last
+# source's .dsc.
+function(setup_qt_build var)
+  cmake_parse_arguments(ARG "" "SCRIPT;WHAT;WITHOUT" "FOLDERS;SOURCES" ${ARGN})
+  set(source_script ${PROJECT_SOURCE_DIR}/scripts/qt_source.sh)
+  set(inputs ${ARG_SCRIPT} ${source_script} ${PROJECT_SOURCE_DIR}/scripts/qt_build.sh)
+  foreach(folder IN LISTS ARG_FOLDERS)
+    file(STRINGS ${folder}/patches/series patches REGEX "^[^#]")
+    list(TRANSFORM patches PREPEND ${folder}/patches/)
+    list(APPEND inputs ${folder}/features.txt ${folder}/patches/series ${patches})
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${inputs})
+  set(${var} "" PARENT_SCOPE)
+  foreach(source IN LISTS ARG_SOURCES)
+    execute_process(COMMAND ${source_script} --where ${source} OUTPUT_VARIABLE dsc OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE failed ERROR_QUIET)
+    if(failed OR NOT EXISTS "${dsc}.checked")
+      message(STATUS "${ARG_WHAT}: the source of ${source} is not here (scripts/qt_source.sh fetches it); "
+                     "${ARG_WITHOUT}")
+      return()
+    endif()
+  endforeach()
+  set(arguments ${PROCESSOR_DEBIAN_ARCH} ${PROCESSOR_TRIPLET})
+  if(PROCESSOR_TOOLCHAIN_FILE)
+    list(APPEND arguments ${PROCESSOR_TOOLCHAIN_FILE})
+  endif()
+  execute_process(COMMAND ${ARG_SCRIPT} --where ${arguments} OUTPUT_VARIABLE prefix OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
+  set(${var} ${prefix} PARENT_SCOPE)
+  set(${var}_ARGUMENTS ${arguments} PARENT_SCOPE)
+  set(${var}_INPUTS ${inputs} PARENT_SCOPE)
+  set(${var}_DSC ${dsc} PARENT_SCOPE)
+endfunction()
