@@ -1,7 +1,8 @@
 #pragma once
 
-// ProgramFile: which file of a folder is the wizard's program, by the rule
-// packaging/autorun.sh starts it by.
+// ProgramFile: which files of a folder are the wizard's programs: the Linux
+// one by the rule packaging/autorun.sh starts it by, and the Windows one
+// (Setup.exe) that a disc's autorun.inf names.
 
 #include <optional>
 #include <string>
@@ -25,5 +26,32 @@ std::vector<std::string> ProgramsIn(const std::string& folder);
 // The processor an ELF file is for, as its header names it (e_machine: 62
 // for x86-64, 183 for aarch64, ...); nothing where the file is no ELF file.
 std::optional<int> ElfMachine(const std::string& path);
+
+// The processors of Windows programs, as the COFF header names them.
+inline constexpr int kPeMachineX86_64 = 0x8664;
+inline constexpr int kPeMachineArm64 = 0xaa64;
+inline constexpr int kPeMachineI386 = 0x14c;
+// The subsystems a Windows program runs in: the desktop's, or a console of its own.
+inline constexpr int kPeSubsystemGui = 2;
+inline constexpr int kPeSubsystemConsole = 3;
+
+// What the headers of a PE file (a Windows program or library) say of it.
+struct PeHeader {
+    int machine = 0;  // kPeMachineX86_64, ...
+    int subsystem = 0;  // kPeSubsystemGui, ...
+    bool program = false;  // an executable image, not a library (DLL)
+};
+
+// The headers of the PE image at path (through links): the "MZ" stub, the
+// "PE\0\0" signature where its e_lfanew points, the COFF header and the
+// optional header of a 32- or 64-bit image, as far as its subsystem;
+// nothing for any other file.
+std::optional<PeHeader> ReadPeHeader(const std::string& path);
+std::optional<int> PeMachine(const std::string& path);
+
+// The names of the folder's Windows programs, in byte order: its entries,
+// hidden ones aside, named *.exe in any letter case (what Windows starts),
+// that are regular files and PE programs by their headers.
+std::vector<std::string> WindowsProgramsIn(const std::string& folder);
 
 }  // namespace setupfiles

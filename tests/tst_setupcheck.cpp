@@ -33,6 +33,45 @@ const QByteArray kGoodText = "Welcome.\r\n";
 // One folder: the three files, each replaced by the row's bytes when given.
 using Files = QMap<QString, QByteArray>;
 
+// An ELF header as far as e_machine (64-bit, little-endian).
+QByteArray Elf(quint16 machine)
+{
+    QByteArray header("\x7f"
+                      "ELF\x02\x01\x01",
+                      7);
+    header += QByteArray(9, '\0');
+    header += QByteArray("\x02\x00", 2);  // e_type: an executable
+    header += char(machine & 0xff);
+    header += char(machine >> 8);
+    return header;
+}
+const QByteArray kArmElf = Elf(183);
+const QByteArray kPcElf = Elf(62);
+
+// A Windows program's headers: the DOS stub's "MZ" and its pointer to the
+// signature at 0x80, the COFF header, and an optional header as far as the
+// subsystem (68 bytes in, in PE32 and PE32+ alike).
+constexpr quint16 kGui = 2, kConsole = 3, kDll = 0x2022, kExecutable = 0x0022;
+QByteArray Pe(quint16 machine, quint16 subsystem = kGui, quint16 characteristics = kExecutable, quint16 magic = 0x20b)
+{
+    QByteArray pe(0x200, '\0');
+    const auto put16 = [&](int at, quint16 value) {
+        pe[at] = char(value & 0xff);
+        pe[at + 1] = char(value >> 8);
+    };
+    pe[0] = 'M';
+    pe[1] = 'Z';
+    put16(0x3c, 0x80);
+    pe.replace(0x80, 4, QByteArray("PE\0\0", 4));
+    put16(0x84, machine);
+    put16(0x84 + 16, magic == 0x20b ? 240 : 224);  // SizeOfOptionalHeader
+    put16(0x84 + 18, characteristics);
+    put16(0x98, magic);
+    put16(0x98 + 68, subsystem);
+    return pe;
+}
+const QByteArray kWindowsProgram = Pe(0x8664);
+
 // A small program of the build's that prints its own file's path.
 QString Probe() { return QCoreApplication::applicationDirPath() + QStringLiteral("/exe_dir_probe"); }
 
@@ -57,12 +96,6 @@ void Fill(const QString& folder, const Files& files)
             QDir().mkdir(path);
         else if (it.value() == "<elf>")
             QFile::copy(Probe(), path);
-        else if (it.value() == "<aarch64 elf>")  // an ELF header of 64-bit Arm, as far as e_machine
-            Write(path,
-                  QByteArray("\x7f"
-                             "ELF\x02\x01\x01",
-                             7)
-                      + QByteArray(9, '\0') + QByteArray("\x02\x00\xb7\x00", 4));
         else if (it.value().startsWith("<link to "))
             QFile::link(it.value() == "<link to the probe>" ? Probe() : QString::fromUtf8(it.value().mid(9).chopped(1)),
                         path);
@@ -115,6 +148,8 @@ private slots:
     void previewCaption();
     void programsAsAutorunFindsThem_data();
     void programsAsAutorunFindsThem();
+    void windowsProgramsByTheirHeaders_data();
+    void windowsProgramsByTheirHeaders();
     void commandLine_data();
     void commandLine();
     void fontsAddedFromThisMachine();
@@ -392,7 +427,7 @@ void TestSetupCheck::previewCaption_data()
     QTest::newRow("data files alone")
         << Files{} << "Setup"
         << "setupcheck: no program in FOLDER: the completion message is captioned \"Setup\"\n";
-    QTest::newRow("an Arm program, previewed on a PC") << Files{{"MYSETUP.run", "<aarch64 elf>"}} << "Mysetup"
+    QTest::newRow("an Arm program, previewed on a PC") << Files{{"MYSETUP.run", kArmElf}} << "Mysetup"
                                                        << "";
     QTest::newRow("two programs")
         << Files{{"Setup", "<elf>"}, {"Other", "<elf>"}} << "Setup"
@@ -437,6 +472,8 @@ void TestSetupCheck::programsAsAutorunFindsThem_data()
     QTest::newRow("a link to a directory") << Files{{"Setup", "<link to ..>"}} << QStringList{};
     QTest::newRow("three, in byte order")
         << Files{{"b", "<elf>"}, {"B", "<elf>"}, {"a", "<elf>"}} << QStringList{"B", "a", "b"};
+    QTest::newRow("beside a Windows program")
+        << Files{{"Setup", "<elf>"}, {"Setup.exe", kWindowsProgram}} << QStringList{"Setup"};
 }
 
 void TestSetupCheck::programsAsAutorunFindsThem()
@@ -469,6 +506,77 @@ void TestSetupCheck::programsAsAutorunFindsThem()
     }
 }
 
+void TestSetupCheck::windowsProgramsByTheirHeaders_data()
+{
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<QStringList>("programs");  // setupfiles::WindowsProgramsIn's
+    QTest::addColumn<QString>("file");  // whose headers are read
+    QTest::addColumn<int>("machine");  // 0: no PE header
+    QTest::addColumn<int>("subsystem");
+
+    QTest::newRow("64-bit PC, of the desktop")
+        << Files{{"Setup.exe", kWindowsProgram}} << QStringList{"Setup.exe"} << "Setup.exe" << 0x8664 << 2;
+    QTest::newRow("a console program") << Files{{"Setup.exe", Pe(0x8664, kConsole)}} << QStringList{"Setup.exe"}
+                                       << "Setup.exe" << 0x8664 << 3;
+    QTest::newRow("32-bit PC, PE32") << Files{{"Setup.exe", Pe(0x14c, kGui, kExecutable, 0x10b)}}
+                                     << QStringList{"Setup.exe"} << "Setup.exe" << 0x14c << 2;
+    QTest::newRow("64-bit Arm") << Files{{"Setup.exe", Pe(0xaa64)}} << QStringList{"Setup.exe"} << "Setup.exe" << 0xaa64
+                                << 2;
+    QTest::newRow("named in capitals") << Files{{"SETUP.EXE", kWindowsProgram}} << QStringList{"SETUP.EXE"}
+                                       << "SETUP.EXE" << 0x8664 << 2;
+    QTest::newRow("not named .exe") << Files{{"Setup", kWindowsProgram}} << QStringList{} << "Setup" << 0x8664 << 2;
+    QTest::newRow("only .exe") << Files{{".exe", kWindowsProgram}} << QStringList{} << ".exe" << 0x8664 << 2;
+    QTest::newRow("hidden") << Files{{".Setup.exe", kWindowsProgram}} << QStringList{} << ".Setup.exe" << 0x8664 << 2;
+    QTest::newRow("a library") << Files{{"Setup.exe", Pe(0x8664, kGui, kDll)}} << QStringList{} << "Setup.exe" << 0x8664
+                               << 2;
+    QTest::newRow("not an executable image")
+        << Files{{"Setup.exe", Pe(0x8664, kGui, 0x0020)}} << QStringList{} << "Setup.exe" << 0x8664 << 2;
+    QByteArray dos = kWindowsProgram;
+    dos.replace(0x80, 4, QByteArray("NE\0\0", 4));
+    QTest::newRow("a 16-bit Windows program (NE)")
+        << Files{{"Setup.exe", dos}} << QStringList{} << "Setup.exe" << 0 << 0;
+    QByteArray far = kWindowsProgram;
+    far.replace(0x3c, 4, QByteArray("\xff\xff\xff\x7f", 4));
+    QTest::newRow("a signature past the end") << Files{{"Setup.exe", far}} << QStringList{} << "Setup.exe" << 0 << 0;
+    QTest::newRow("cut in its optional header")
+        << Files{{"Setup.exe", kWindowsProgram.left(0x98 + 68)}} << QStringList{} << "Setup.exe" << 0 << 0;
+    QByteArray object = kWindowsProgram;
+    object[0x84 + 16] = 0;  // no optional header
+    QTest::newRow("no optional header") << Files{{"Setup.exe", object}} << QStringList{} << "Setup.exe" << 0 << 0;
+    QByteArray rom = kWindowsProgram;
+    rom[0x98] = 0x07;  // a ROM image's magic, 0x107
+    rom[0x99] = 0x01;
+    QTest::newRow("another optional header") << Files{{"Setup.exe", rom}} << QStringList{} << "Setup.exe" << 0 << 0;
+    QTest::newRow("an ELF program") << Files{{"Setup.exe", kPcElf}} << QStringList{} << "Setup.exe" << 0 << 0;
+    QTest::newRow("MZ alone") << Files{{"Setup.exe", "MZ"}} << QStringList{} << "Setup.exe" << 0 << 0;
+    QTest::newRow("a directory") << Files{{"Setup.exe", "<directory>"}} << QStringList{} << "Setup.exe" << 0 << 0;
+    QTest::newRow("a link to one") << Files{{"real.bin", kWindowsProgram}, {"Setup.exe", "<link to real.bin>"}}
+                                   << QStringList{"Setup.exe"} << "Setup.exe" << 0x8664 << 2;
+    QTest::newRow("three, in byte order")
+        << Files{{"b.exe", kWindowsProgram}, {"A.EXE", kWindowsProgram}, {"a.exe", kWindowsProgram}}
+        << QStringList{"A.EXE", "a.exe", "b.exe"} << "a.exe" << 0x8664 << 2;
+}
+
+void TestSetupCheck::windowsProgramsByTheirHeaders()
+{
+    QFETCH(Files, files);
+    QFETCH(QStringList, programs);
+    QFETCH(QString, file);
+    QFETCH(int, machine);
+    QFETCH(int, subsystem);
+    QTemporaryDir folder;
+    Fill(folder.path(), files);
+    QStringList found;
+    for (const std::string& name : setupfiles::WindowsProgramsIn(folder.path().toStdString()))
+        found << QString::fromStdString(name);
+    QCOMPARE(found, programs);
+    const std::string path = folder.filePath(file).toStdString();
+    const std::optional<setupfiles::PeHeader> header = setupfiles::ReadPeHeader(path);
+    QCOMPARE(header ? header->machine : 0, machine);
+    QCOMPARE(header ? header->subsystem : 0, subsystem);
+    QCOMPARE(setupfiles::PeMachine(path).value_or(0), machine);
+}
+
 void TestSetupCheck::commandLine_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -482,7 +590,7 @@ void TestSetupCheck::commandLine_data()
     QTest::newRow("in German") << QStringList{"FOLDER"} << Files{{"settings.dat", kGoodSettings + "Language=de\r\n"}}
                                << 0 << "; in de)";
     QTest::newRow("an Arm folder, checked on a PC")
-        << QStringList{"FOLDER"} << Files{{"Setup", "<aarch64 elf>"}} << 0 << "; for 64-bit Arm (aarch64) Linux)";
+        << QStringList{"FOLDER"} << Files{{"Setup", kArmElf}} << 0 << "; for 64-bit Arm (aarch64) Linux)";
     QTest::newRow("a PC folder") << QStringList{"FOLDER"} << Files{{"Setup", "<elf>"}} << 0
                                  << QStringLiteral("; for %1 Linux)")
                                         .arg(QSysInfo::currentCpuArchitecture() == "arm64" ? "64-bit Arm (aarch64)"
