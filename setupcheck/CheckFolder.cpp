@@ -1,8 +1,10 @@
 #include "setupcheck/CheckFolder.h"
 
+#include "setupcheck/AutorunInf.h"
 #include "setupcheck/EncodingFindings.h"
 #include "setupcheck/MediumRules.h"
 #include "setupcheck/ProfileCheck.h"
+#include "setupcheck/WindowsProgram.h"
 #include "setupfiles/InformationText.h"
 #include "setupfiles/InstallScript.h"
 #include "setupfiles/InstallSequence.h"
@@ -238,10 +240,13 @@ void CheckText(const std::string& folder, const DrawnCharacters& drawn, FolderRe
 void CheckMediumOf(const std::string& folder, FolderReport& report)
 {
     CheckMedium(folder, report.findings);
-    // The processor the folder is for, as its program says it: a packager
+    // The processors the folder is for, as its programs say it: a packager
     // checks the Arm release on a PC.
     const std::vector<std::string> programs = setupfiles::ProgramsIn(folder);
     if (programs.size() == 1) report.elfMachine = setupfiles::ElfMachine(PathIn(folder, programs[0])).value_or(0);
+    const WindowsPrograms windows = CheckWindowsPrograms(folder, report.findings);
+    report.peMachine = windows.peMachine;
+    CheckAutorunInf(folder, windows.names, report.title, report.findings);
 }
 
 }  // namespace

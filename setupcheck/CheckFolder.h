@@ -25,6 +25,7 @@ struct FolderReport {
     std::string title;  // the pages' caption, as shown
     std::string language;  // the translation the wizard speaks; "" for English, "auto" for the user's
     int elfMachine = 0;  // the processor the folder's one program is for (its e_machine); 0 when not one
+    int peMachine = 0;  // the same of its one Windows program (its PE machine)
     size_t entries = 0;  // of the install script the station walk logs
     size_t stationLogLines = 0;
 };

@@ -109,8 +109,8 @@ int Check(const std::string& folder, const std::string& programDirectory)
     const std::string language = report.language.empty() ? "in English"
         : report.language == "auto"                      ? "in the user's language"
                                                          : "in " + report.language;
-    const std::string processor
-        = report.elfMachine ? "; for " + setupcheck::ProcessorNamed(report.elfMachine) + " Linux" : "";
+    const std::string served = setupcheck::SystemsServed(report.elfMachine, report.peMachine);
+    const std::string processor = served.empty() ? "" : "; for " + served;
     std::printf("setupcheck: %s (station install: %zu entr%s, %zu log lines; title \"%s\"; %s%s)\n",
                 setupcheck::CountFindings(report.findings).c_str(), report.entries, report.entries == 1 ? "y" : "ies",
                 report.stationLogLines, report.title.c_str(), language.c_str(), processor.c_str());

@@ -71,6 +71,25 @@ QByteArray Pe(quint16 machine, quint16 subsystem = kGui, quint16 characteristics
     return pe;
 }
 const QByteArray kWindowsProgram = Pe(0x8664);
+const QByteArray kGoodAutorunInf = "[AutoRun]\r\nopen=Setup.exe\r\nlabel=Acme Fleet Manager 4.2 Setup\r\n";
+
+// Text as Notepad saves it in "UTF-16 LE": the mark, then the code units.
+QByteArray Utf16(const QString& text)
+{
+    QByteArray bytes("\xff\xfe");
+    for (const QChar c : text) {
+        bytes += char(c.unicode() & 0xff);
+        bytes += char(c.unicode() >> 8);
+    }
+    return bytes;
+}
+
+QByteArray ShippedAutorunInf()
+{
+    QFile file(QFINDTESTDATA("../packaging/autorun.inf"));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("no packaging/autorun.inf");
+    return file.readAll();
+}
 
 // A small program of the build's that prints its own file's path.
 QString Probe() { return QCoreApplication::applicationDirPath() + QStringLiteral("/exe_dir_probe"); }
@@ -258,6 +277,94 @@ void TestSetupCheck::findings_data()
     QTest::newRow("names that differ only in case")
         << Files{{"README", "x"}, {"readme", "y"}} << QStringList{"readme:0: note"}
         << "differs from README only in letter case";
+
+    // The Windows program, and the autorun.inf that starts it from a disc.
+    const Files windows{{"Setup.exe", kWindowsProgram}, {"autorun.inf", kGoodAutorunInf}};
+    const auto with = [&](const Files& more) {
+        Files files = windows;
+        for (auto it = more.begin(); it != more.end(); ++it) files[it.key()] = it.value();
+        return files;
+    };
+    QTest::newRow("programs for both systems") << with({{"Setup", kPcElf}}) << QStringList{} << "";
+    QTest::newRow("a Windows program without autorun.inf")
+        << with({{"autorun.inf", "<missing>"}}) << QStringList{"autorun.inf:0: note"}
+        << "from a disc, Windows will not offer to start Setup.exe (a stick needs none";
+    QTest::newRow("two Windows programs")
+        << with({{"Tools.exe", kWindowsProgram}}) << QStringList{"Tools.exe:0: warning"}
+        << "a second Windows program, beside Setup.exe";
+    QTest::newRow("a 32-bit Windows program")
+        << with({{"Setup.exe", Pe(0x14c, kGui, kExecutable, 0x10b)}}) << QStringList{"Setup.exe:0: warning"}
+        << "a program for 32-bit PC (x86) Windows, not the wizard's Windows build, which is for 64-bit PC (x86-64)";
+    QTest::newRow("an Arm Windows program") << with({{"Setup.exe", Pe(0xaa64)}}) << QStringList{"Setup.exe:0: warning"}
+                                            << "64-bit Arm (aarch64) Windows, which Windows on 64-bit PCs cannot run";
+    QTest::newRow("a console Windows program")
+        << with({{"Setup.exe", Pe(0x8664, kConsole)}}) << QStringList{"Setup.exe:0: warning"}
+        << "a console program: Windows opens a console window with it";
+    QTest::newRow("a library named .exe") << with({{"Setup.exe", Pe(0x8664, kGui, kDll)}})
+                                          << QStringList{"autorun.inf:0: warning", "autorun.inf:2: warning"}
+                                          << "open= names Setup.exe, a Windows library (DLL), not a program";
+    QTest::newRow("autorun.inf without a Windows program")
+        << with({{"Setup.exe", "<missing>"}}) << QStringList{"autorun.inf:0: warning", "autorun.inf:2: warning"}
+        << "there is no Windows program (a .exe file) at the folder's top";
+    QTest::newRow("autorun.inf a directory")
+        << with({{"autorun.inf", "<directory>"}}) << QStringList{"autorun.inf:0: warning"} << "not a regular file";
+    QTest::newRow("no [AutoRun] section") << with({{"autorun.inf", "[Setup]\r\nopen=Setup.exe\r\n"}})
+                                          << QStringList{"autorun.inf:0: warning"} << "there is no [AutoRun] section";
+    QTest::newRow("no open") << with({{"autorun.inf", "[AutoRun]\r\nlabel=Acme Fleet Manager 4.2 Setup\r\n"}})
+                             << QStringList{"autorun.inf:1: warning"}
+                             << "[AutoRun] has no open=: Windows offers nothing to start from the disc "
+                                "(open=Setup.exe starts the wizard)";
+    QTest::newRow("open naming a missing file")
+        << with({{"autorun.inf", "[AutoRun]\nopen=Install.exe\nlabel=Acme Fleet Manager 4.2 Setup\n"}})
+        << QStringList{"autorun.inf:2: warning"} << "open= names Install.exe, which the folder does not hold";
+    QTest::newRow("open naming the Linux program")
+        << with({{"Setup", kPcElf}, {"autorun.inf", "[AutoRun]\nopen=Setup\nlabel=Acme Fleet Manager 4.2 Setup\n"}})
+        << QStringList{"autorun.inf:2: warning"}
+        << "open= names Setup, a Linux program, which Windows cannot start: name the Windows program, Setup.exe";
+    QTest::newRow("open naming a text file")
+        << with({{"autorun.inf", "[AutoRun]\nopen=text.dat\nlabel=Acme Fleet Manager 4.2 Setup\n"}})
+        << QStringList{"autorun.inf:2: warning"} << "open= names text.dat, which is no Windows program";
+    QTest::newRow("open in a folder below, quoted, with an argument")
+        << with({{"bin", "<directory>"},
+                 {"bin/Tool.exe", kWindowsProgram},
+                 {"autorun.inf", "[AutoRun]\nopen=\"BIN\\tool.exe\" /quiet\nlabel=Acme Fleet Manager 4.2 Setup\n"}})
+        << QStringList{} << "";
+    QTest::newRow("open given twice") << with(
+        {{"autorun.inf", "[AutoRun]\nopen=Setup.exe\nopen=Other.exe\nlabel=Acme Fleet Manager 4.2 Setup\n"}})
+                                      << QStringList{"autorun.inf:3: warning"}
+                                      << "open= is given again: Windows takes the first, at line 2";
+    QTest::newRow("[AutoRun] given twice")
+        << with({{"autorun.inf", kGoodAutorunInf + "[autorun]\r\nopen=Other.exe\r\n"}})
+        << QStringList{"autorun.inf:4: warning"} << "[autorun] appears again: Windows reads only the section at line 1";
+    QTest::newRow("section, keys and names in any letter case")
+        << with({{"Setup.exe", "<missing>"},
+                 {"SETUP.EXE", kWindowsProgram},
+                 {"autorun.inf", "<missing>"},
+                 {"AUTORUN.INF",
+                  "[autorun]\r\nOPEN=setup.exe\r\nIcon=Setup.EXE,0\r\nLabel=Acme Fleet Manager 4.2 "
+                  "Setup\r\n"}})
+        << QStringList{} << "";
+    QTest::newRow("an icon the folder lacks")
+        << with({{"autorun.inf", kGoodAutorunInf + "icon=Setup.ico\r\n"}}) << QStringList{"autorun.inf:4: warning"}
+        << "icon= names Setup.ico, which the folder does not hold: Explorer shows the drive's plain icon";
+    QTest::newRow("no label") << with({{"autorun.inf", "[AutoRun]\r\nopen=Setup.exe\r\n"}})
+                              << QStringList{"autorun.inf:1: note"}
+                              << "[AutoRun] has no label=: Explorer names the disc by its volume label";
+    QTest::newRow("a label other than the title")
+        << with({{"autorun.inf", "[AutoRun]\r\nopen=Setup.exe\r\nlabel=Acme\r\n"}})
+        << QStringList{"autorun.inf:3: note"}
+        << "label= is \"Acme\", where the pages are captioned \"Acme Fleet Manager 4.2 Setup\"";
+    QTest::newRow("a label in UTF-8") << with({{"settings.dat", "[Info]\nWindowTitle=Caf\xc3\xa9\n"},
+                                               {"autorun.inf", "[AutoRun]\nopen=Setup.exe\nlabel=Caf\xc3\xa9\n"}})
+                                      << QStringList{"settings.dat:0: note", "autorun.inf:3: warning"}
+                                      << "label= is UTF-8, which Windows reads in the code page of its own language";
+    QTest::newRow("a label in UTF-16") << with(
+        {{"settings.dat", "[Info]\nWindowTitle=Caf\xc3\xa9\n"},
+         {"autorun.inf", Utf16("[AutoRun]\r\nopen=Setup.exe\r\nlabel=Caf\u00e9\r\n")}})
+                                       << QStringList{"settings.dat:0: note"} << "";
+    QTest::newRow("the shipped autorun.inf")
+        << with({{"Setup", kPcElf}, {"autorun.inf", ShippedAutorunInf()}}) << QStringList{"autorun.inf:8: note"}
+        << "label= is \"Setup\", where the pages are captioned \"Acme Fleet Manager 4.2 Setup\"";
 }
 
 void TestSetupCheck::findings()
@@ -595,6 +702,24 @@ void TestSetupCheck::commandLine_data()
                                  << QStringLiteral("; for %1 Linux)")
                                         .arg(QSysInfo::currentCpuArchitecture() == "arm64" ? "64-bit Arm (aarch64)"
                                                                                            : "64-bit PC (x86-64)");
+    QTest::newRow("a folder for both systems")
+        << QStringList{"FOLDER"}
+        << Files{{"Setup", kPcElf}, {"Setup.exe", kWindowsProgram}, {"autorun.inf", kGoodAutorunInf}} << 0
+        << "; for 64-bit PC (x86-64) Linux and Windows)";
+    QTest::newRow("a Windows folder") << QStringList{"FOLDER"}
+                                      << Files{{"Setup.exe", kWindowsProgram}, {"autorun.inf", kGoodAutorunInf}} << 0
+                                      << "; for 64-bit PC (x86-64) Windows)";
+    QTest::newRow("an Arm Linux program and a PC Windows one")
+        << QStringList{"FOLDER"}
+        << Files{{"Setup", kArmElf}, {"Setup.exe", kWindowsProgram}, {"autorun.inf", kGoodAutorunInf}} << 0
+        << "; for 64-bit Arm (aarch64) Linux and 64-bit PC (x86-64) Windows)";
+    QTest::newRow("two Windows programs, said of neither")
+        << QStringList{"FOLDER"}
+        << Files{{"Setup", kPcElf}, {"Setup.exe", kWindowsProgram}, {"Tools.exe", kWindowsProgram}} << 1
+        << "; for 64-bit PC (x86-64) Linux)";
+    QTest::newRow("a console Windows program")
+        << QStringList{"FOLDER"} << Files{{"Setup.exe", Pe(0x8664, kConsole)}, {"autorun.inf", kGoodAutorunInf}} << 1
+        << "/Setup.exe: warning: a console program";
     QTest::newRow("a mistake") << QStringList{"FOLDER"} << Files{{"install.dat", "[POST]\ninstall1=x,y\n"}} << 1
                                << "install.dat:2: warning: \"x\" is not a key of [COMMON]";
     QTest::newRow("--log") << QStringList{"--log", "administration", "FOLDER"} << Files{} << 0
