@@ -1,5 +1,6 @@
 #include "toolkit/Application.h"
 
+#include "toolkit/AccessKeysByPlace.h"
 #include "toolkit/ExecutablePath.h"
 #include "toolkit/LayoutUnits.h"
 
@@ -23,6 +24,7 @@ TApplication::TApplication(std::string exeName)
     // a medium without execute bits started us through one.
     QGuiApplication::setDesktopFileName(QFileInfo(QString::fromLocal8Bit(exeName_)).baseName());
     InstallFontSubstitutions(QLocale(QLocale::English));
+    FindAccessKeysByPlace();
 }
 
 TApplication::~TApplication()
