@@ -23,6 +23,7 @@ ABILITIES = {
     "x11": "an X11 display",
     "wayland": "a Wayland display",
     "keys": "takes keys (xdotool's names: \"Return\", \"alt+x\")",
+    "layouts": "takes a keyboard layout alone (setxkbmap's names), and keys by where they stand on the keyboard",
     "clicks": "takes clicks at a point of the screen",
     "focus": "activates the window in front, which then takes the keys (a seat, or the program's own focus)",
     "windows": "lists its windows with where they stand",
@@ -197,6 +198,16 @@ class Desktop:
 
     def key(self, *keys):
         raise NotImplementedError(f"{self.name} takes no keys")
+
+    def use_layout(self, layout):
+        """The keyboard's layout from now on, that one alone (setxkbmap's
+        name: "ara"), with no Latin layout beside it ("layouts")."""
+        raise NotImplementedError(f"{self.name} takes no keyboard layout")
+
+    def key_at(self, *keys):
+        """Keys by their place, named by what a US keyboard has there
+        ("alt+c"), whatever the layout writes for them ("layouts")."""
+        raise NotImplementedError(f"{self.name} takes no keys by their place")
 
     def click_at(self, x, y):
         raise NotImplementedError(f"{self.name} takes no clicks")

@@ -102,6 +102,9 @@ class Wizard:
     def key(self, *keys):
         self.desktop.key(*keys)
 
+    def key_at(self, *keys):
+        self.desktop.key_at(*keys)
+
     def on_screen(self, node, window):
         """Where the control's middle is on the screen. The tree counts in
         Qt's own pixels, scaled to the screen's (QT_SCALE_FACTOR), and on
@@ -158,14 +161,15 @@ class Wizard:
 
 @contextlib.contextmanager
 def wizard_on_desktop(desktop_name, program, data, screen=(1024, 768), scale=1, launcher=None, env=None,
-                      panel=False, evidence=None, language=None, settings=None, **folder):
+                      panel=False, evidence=None, language=None, settings=None, layout=None, **folder):
     """The wizard on a desktop of that name (harness/desktops.txt), from a
     folder of its own; folder: what ProgramFolder takes; language: the
     translation its settings.dat chooses (None: English); settings: the
     user's desktop settings its settings portal gives ({namespace: {key:
-    value}}). Should the run fail, what the harness saw is kept in evidence
-    (by default the folder SETUP_EVIDENCE names, else a new one in the
-    temporary folder)."""
+    value}}); layout: the keyboard's one layout (setxkbmap's name; None: the
+    desktop's own, US). Should the run fail, what the harness saw is kept in
+    evidence (by default the folder SETUP_EVIDENCE names, else a new one in
+    the temporary folder)."""
     options = {"panel": True} if panel else {}
     desktop = make_desktop(desktop_name, screen, scale, **options)
     desktop.evidence = evidence or os.environ.get("SETUP_EVIDENCE") or tempfile.mkdtemp(prefix="setup-evidence-")
@@ -174,6 +178,8 @@ def wizard_on_desktop(desktop_name, program, data, screen=(1024, 768), scale=1, 
         with desktop:
             if settings:
                 desktop.serve_settings(settings)
+            if layout:
+                desktop.use_layout(layout)
             wizard = Wizard(desktop, program_folder, texts=Texts.of(language), launcher=launcher, env=env)
             try:
                 yield wizard

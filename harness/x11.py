@@ -14,11 +14,16 @@ import time
 from harness.desktop import Desktop, Window
 from harness.waiting import Timeout, wait_until
 
-WITH_A_MANAGER = frozenset({"x11", "keys", "clicks", "focus", "windows", "geometry", "taskbar", "centres", "pictures", "close",
-                            "minimize", "move"})
+WITH_A_MANAGER = frozenset({"x11", "keys", "layouts", "clicks", "focus", "windows", "geometry", "taskbar", "centres",
+                            "pictures", "close", "minimize", "move"})
 # Without one, the program gives the window in front the focus itself, and
 # nothing draws title bars.
-WITHOUT_A_MANAGER = frozenset({"x11", "keys", "clicks", "focus", "windows", "geometry", "pictures"})
+WITHOUT_A_MANAGER = frozenset({"x11", "keys", "layouts", "clicks", "focus", "windows", "geometry", "pictures"})
+# The keys of a US keyboard by their X key codes (the Linux input codes +
+# 8): where each stands, whatever the layout writes for it.
+KEY_CODES = {"shift": 50, "ctrl": 37, "alt": 64,
+             **{key: code for row, first in (("1234567890", 10), ("qwertyuiop", 24), ("asdfghjkl", 38), ("zxcvbnm", 52))
+                for code, key in enumerate(row, first)}}
 
 
 class X11Desktop(Desktop):
@@ -189,6 +194,20 @@ class X11Desktop(Desktop):
 
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.env, check=True)
+
+    def use_layout(self, layout):
+        subprocess.run(["setxkbmap", "-layout", layout], env=self.env, check=True)
+        query = self._run("setxkbmap", "-query").stdout
+        assert re.search(rf"^layout:\s+{re.escape(layout)}$", query, re.M), query
+
+    def key_at(self, *keys):
+        # By key code, which xdotool sends as it is: by name it looks the
+        # key up in the layout, or binds a spare key code to it.
+        for chord in keys:
+            *held, last = (str(KEY_CODES[name]) for name in chord.split("+"))
+            steps = [step for code in held for step in ("keydown", code)] + ["key", last]
+            steps += [step for code in reversed(held) for step in ("keyup", code)]
+            subprocess.run(["xdotool", *steps], env=self.env, check=True)
 
     def click_at(self, x, y):
         # No --sync: it waits for the pointer to move, forever when it is there already.

@@ -314,6 +314,40 @@ def case_station_run_in_german_wayland(desktop, program, data):
 case_station_run_in_german_x11.__doc__ = case_station_run_in_german_wayland.__doc__ = station_run_in_german.__doc__
 
 
+# Keyboards that write no Latin letter, each the one layout a user has
+# (setxkbmap's name), under the wizard in the layout's language.
+LAYOUTS_WITHOUT_LATIN = (("ar", "ara", "arabic"), ("he", "il", "hebrew"), ("th", "th", "thai"))
+
+
+def access_keys_by_place(language, layout, desktop, program, data):
+    """With a keyboard whose one layout writes no Latin letter, the access
+    keys in brackets ("متابعة (&C)") answer Alt and the key where a US
+    keyboard has that letter, as on Windows: Continue, then Exit on the
+    installation type page, and Yes in its confirmation, which ends the run."""
+    files = {**FILES, "settings.dat": f"[Info]\r\nWindowTitle={TITLE}\r\nLanguage={language}\r\n".encode()}
+    with wizard_on_desktop(desktop, program, data, files=files, language=language, layout=layout) as s:
+        texts = s.texts
+        information_page(s, TITLE)
+        s.key_at(f"alt+{texts.continue_key}")
+        type_page(s, TITLE)
+        s.key_at(f"alt+{texts.exit_key}")
+        message_box(s, texts.confirm, "the confirmation", default=texts.yes)
+        s.key_at(f"alt+{texts.yes_key}")
+        ends_well(s)
+
+
+def access_keys_by_place_on(language, layout):
+    @needs("layouts", once=True)
+    def case(desktop, program, data):
+        access_keys_by_place(language, layout, desktop, program, data)
+    case.__doc__ = access_keys_by_place.__doc__
+    return case
+
+
+for _language, _layout, _name in LAYOUTS_WITHOUT_LATIN:
+    globals()[f"case_access_keys_by_place_{_name}"] = access_keys_by_place_on(_language, _layout)
+
+
 def program_title(s):
     return s.folder.program_name.split(".")[0].capitalize()
 
