@@ -1,7 +1,5 @@
 #include "setupfiles/ProfileFile.h"
 
-#include <sys/stat.h>
-
 namespace setupfiles {
 
 struct ProfileFile::Snapshot {
@@ -13,12 +11,7 @@ ProfileFile::ProfileFile(std::string fileName) : fileName_(std::move(fileName)) 
 
 ProfileFile::~ProfileFile() = default;
 
-std::optional<FileIdentity> ProfileFile::Identity() const
-{
-    struct stat st {};
-    if (::stat(fileName_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    return FileIdentity::Of(st);
-}
+std::optional<FileIdentity> ProfileFile::Identity() const { return FileIdentity::OfPath(fileName_); }
 
 const ProfileFile::Snapshot* ProfileFile::Current() const
 {

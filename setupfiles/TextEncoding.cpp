@@ -1,13 +1,9 @@
 #include "setupfiles/TextEncoding.h"
 
-#include <iconv.h>
+#include "setupfiles/CodePage.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <map>
-#include <memory>
 
 namespace setupfiles {
 
@@ -32,8 +28,6 @@ void AppendUtf8(std::string& out, char32_t cp)
 
 namespace {
 
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
 // Windows-1252 without iconv: where a system lacks the converter, the text
 // still reads as the most common code page does. 0x80 to 0x9F differ from
 // Latin-1; the five unassigned bytes become U+FFFD.
@@ -47,58 +41,6 @@ void AppendWindows1252(std::string& out, std::string_view bytes)
         const auto b = static_cast<unsigned char>(c);
         AppendUtf8(out, b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : b);
     }
-}
-
-class Converter {
-public:
-    explicit Converter(const std::string& codePage) : codePage_(codePage), cd_(iconv_open("UTF-8", codePage.c_str())) {}
-    ~Converter()
-    {
-        if (usable()) iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    const std::string& codePage() const { return codePage_; }
-    bool usable() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    void Append(std::string& out, std::string_view bytes)
-    {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // a fresh start
-        char* in = const_cast<char*>(bytes.data());
-        size_t inLeft = bytes.size();
-        char buffer[4096];
-        while (inLeft > 0) {
-            char* dst = buffer;
-            size_t outLeft = sizeof buffer;
-            const size_t done = iconv(cd_, &in, &inLeft, &dst, &outLeft);
-            out.append(buffer, static_cast<size_t>(dst - buffer));
-            if (done != static_cast<size_t>(-1) || errno == E2BIG) continue;
-            // A byte that means nothing in this code page, or a sequence cut
-            // short at the end: mark it and go on after it.
-            out += kReplacement;
-            ++in;
-            --inLeft;
-        }
-        char* dst = buffer;
-        size_t outLeft = sizeof buffer;
-        iconv(cd_, nullptr, nullptr, &dst, &outLeft);
-        out.append(buffer, static_cast<size_t>(dst - buffer));
-    }
-
-private:
-    std::string codePage_;
-    iconv_t cd_;
-};
-
-Converter& ConverterFor(const std::string& codePage)
-{
-    // Kept open: opening one reads the system's converter tables, and the log
-    // decodes line by line.
-    thread_local std::map<std::string, std::unique_ptr<Converter>, std::less<>> converters;
-    auto& converter = converters[codePage];
-    if (!converter) converter = std::make_unique<Converter>(codePage);
-    return *converter;
 }
 
 // The length of the valid UTF-8 sequence that starts at i; 0 when none does.
@@ -135,7 +77,7 @@ void AppendUtf8Lossy(std::string& out, std::string_view s)
     for (size_t i = 0; i < s.size();) {
         const size_t length = Utf8SequenceAt(s, i);
         if (length == 0) {
-            out += kReplacement;
+            out += kReplacementCharacter;
             ++i;
         } else {
             out.append(s.substr(i, length));
@@ -201,30 +143,13 @@ std::string WindowsCodePageOf(std::string_view locale)
     return "CP1252";
 }
 
-std::string UserWindowsCodePage()
-{
-    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) return WindowsCodePageOf(value);
-    }
-    return WindowsCodePageOf("");
-}
-
 void AppendDataText(std::string& out, std::string_view bytes, const std::string& codePage)
 {
     if (IsValidUtf8(bytes)) {
         out.append(bytes);
         return;
     }
-    Converter& converter = ConverterFor(codePage);
-    if (converter.usable()) {
-        converter.Append(out, bytes);
-        return;
-    }
-    Converter& fallback = ConverterFor("CP1252");
-    if (fallback.usable())
-        fallback.Append(out, bytes);
-    else
+    if (!AppendInCodePage(out, bytes, codePage) && !AppendInCodePage(out, bytes, "CP1252"))
         AppendWindows1252(out, bytes);
 }
 

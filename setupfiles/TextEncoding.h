@@ -7,6 +7,8 @@
 // text that reaches the screen goes through DecodeDataText, so the title,
 // the information text and the log can never disagree.
 
+#include "setupfiles/CodePage.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -22,8 +24,6 @@ void AppendUtf8(std::string& out, char32_t cp);
 // "pl_PL", as iconv names it ("CP1251", "CP1250"); "CP1252" for a locale
 // that names none ("C", "POSIX", "", an unknown language).
 std::string WindowsCodePageOf(std::string_view localeName);
-// The one of the user's locale: LC_ALL, else LC_CTYPE, else LANG.
-std::string UserWindowsCodePage();
 
 // Appends the text of bytes as UTF-8: unchanged when they are valid UTF-8,
 // else read in codePage (a byte that means nothing there becomes U+FFFD; a

@@ -2,15 +2,22 @@
 #include "setupfiles/ProfileFile.h"
 #include "setupfiles/SettingsFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
+#include <filesystem>
 #include <fstream>
 
 using setupfiles::ProfileFile;
@@ -201,17 +208,19 @@ void TestProfileFile::eachLookupSeesTheFileAsItIsNow()
     QCOMPARE(profile.ReadProfileString("S", "k", "dflt"), std::string("bbb"));
 
     // Rewritten with its old modification time put back: still seen.
-    struct stat before {};
-    QCOMPARE(::stat(path.toLocal8Bit().constData(), &before), 0);
+    const QDateTime before = QFileInfo(path).fileTime(QFileDevice::FileModificationTime);
     WriteFile(path, "[S]\nk=ccc\n");
-    const timespec times[2] = {before.st_atim, before.st_mtim};
-    QCOMPARE(::utimensat(AT_FDCWD, path.toLocal8Bit().constData(), times, 0), 0);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(before, QFileDevice::FileModificationTime));
+    }
     QCOMPARE(profile.ReadProfileString("S", "k", "dflt"), std::string("ccc"));
 
     // Replaced by another file.
     const QString other = Path(QStringLiteral("other.dat"));
     WriteFile(other, "[S]\nk=replaced\n");
-    QCOMPARE(::rename(other.toLocal8Bit().constData(), path.toLocal8Bit().constData()), 0);
+    std::filesystem::rename(other.toStdString(), path.toStdString());
     QCOMPARE(profile.ReadProfileString("S", "k", "dflt"), std::string("replaced"));
 }
 
@@ -267,10 +276,15 @@ void TestProfileFile::unreadableInputsGiveTheDefault_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("directory") << QStringLiteral("directory");
+#if defined(Q_OS_WIN)
+    QTest::newRow("null device") << QStringLiteral("NUL");
+    QTest::newRow("console") << QStringLiteral("CONIN$");
+#else
     QTest::newRow("FIFO without a writer") << QStringLiteral("fifo");
     QTest::newRow("endless device") << QStringLiteral("/dev/zero");
     QTest::newRow("empty device") << QStringLiteral("/dev/null");
     QTest::newRow("terminal") << QStringLiteral("/dev/tty");
+#endif
 }
 
 void TestProfileFile::unreadableInputsGiveTheDefault()
@@ -280,22 +294,37 @@ void TestProfileFile::unreadableInputsGiveTheDefault()
     if (kind == QLatin1String("directory")) {
         path = Path(QStringLiteral("dir.dat"));
         QVERIFY(QDir().mkpath(path));
-    } else if (kind == QLatin1String("fifo")) {
+    }
+#if !defined(Q_OS_WIN)
+    else if (kind == QLatin1String("fifo")) {
         path = Path(QStringLiteral("fifo.dat"));
         QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
     }
+#endif
     const ProfileFile profile(path.toStdString());
     QCOMPARE(profile.ReadProfileString("Info", "WindowTitle", "Install."), std::string("Install."));
 }
 
 void TestProfileFile::unreadableFile()
 {
-    if (::geteuid() == 0) QSKIP("root reads files whatever their mode");
     const QString path = Path(QStringLiteral("secret.dat"));
     WriteFile(path, "[Info]\nWindowTitle=hidden\n");
-    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
     const ProfileFile profile(path.toStdString());
+#if defined(Q_OS_WIN)
+    // Opened for reading shared for reading only: a file someone is writing
+    // is not read half written. Once the writer is gone it reads again.
+    const HANDLE writer
+        = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(path).utf16()), GENERIC_WRITE,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(writer != INVALID_HANDLE_VALUE);
     QCOMPARE(profile.ReadProfileString("Info", "WindowTitle", "Install."), std::string("Install."));
+    CloseHandle(writer);
+    QCOMPARE(profile.ReadProfileString("Info", "WindowTitle", "Install."), std::string("hidden"));
+#else
+    if (::geteuid() == 0) QSKIP("root reads files whatever their mode");
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    QCOMPARE(profile.ReadProfileString("Info", "WindowTitle", "Install."), std::string("Install."));
+#endif
 }
 
 void TestProfileFile::fileThatVanishesBetweenLookups()
