@@ -14,7 +14,7 @@ namespace toolkit {
 TApplication* Application = nullptr;
 
 TApplication::TApplication(std::string exeName)
-    : exeName_(std::move(exeName)), windows_(TitleFromFileName(QString::fromLocal8Bit(exeName_)))
+    : exeName_(std::move(exeName)), windows_(TitleFromFileName(QString::fromStdString(exeName_)))
 {
     Q_ASSERT(!Application);
     Application = this;
@@ -22,7 +22,7 @@ TApplication::TApplication(std::string exeName)
     // Wayland's name for the program (its app_id), which Qt otherwise takes
     // from the running executable: the dynamic loader, where the launcher or
     // a medium without execute bits started us through one.
-    QGuiApplication::setDesktopFileName(QFileInfo(QString::fromLocal8Bit(exeName_)).baseName());
+    QGuiApplication::setDesktopFileName(QFileInfo(QString::fromStdString(exeName_)).baseName());
     InstallFontSubstitutions(QLocale(QLocale::English));
     FindAccessKeysByPlace();
 }

@@ -21,6 +21,7 @@ DesktopKind CurrentDesktop()
             if (!qEnvironmentVariableIsEmpty("LABWC_PID")) return DesktopKind::WaylandFocusOnRequest;
             return DesktopKind::Wayland;
         }
+        if (platform == QLatin1String("windows")) return DesktopKind::Windows;
         return DesktopKind::Other;
     }();
     return kind;

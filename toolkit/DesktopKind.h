@@ -17,6 +17,7 @@ enum class DesktopKind {
     // keyboard, which stays with the background, until the page asks for it
     // (xdg-activation, with a token of the window that has it).
     WaylandFocusOnRequest,
+    Windows,  // the system places, frames and focuses windows
     Other,  // offscreen and the like
 };
 

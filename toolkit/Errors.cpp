@@ -7,7 +7,7 @@ namespace toolkit {
 
 FileOpenError::FileOpenError(const std::string& fileName)
     : Error(QCoreApplication::translate("Errors", "Cannot open file %1")
-                .arg(QString::fromLocal8Bit(fileName))
+                .arg(QString::fromStdString(fileName))
                 .toStdString())
 {
 }

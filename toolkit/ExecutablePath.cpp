@@ -63,10 +63,4 @@ std::string DirectoryOf(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-QString TitleFromFileName(const QString& fileName)
-{
-    QString title = fileName.section(QLatin1Char('/'), -1).section(QLatin1Char('.'), 0, 0);
-    return title.left(1) + title.mid(1).toLower();
-}
-
 }  // namespace toolkit

@@ -1,13 +1,11 @@
 #include "toolkit/Application.h"
-#include "toolkit/DisplayChoice.h"
+#include "toolkit/DisplayStart.h"
 #include "toolkit/ExecutablePath.h"
 #include "toolkit/ShippedFiles.h"
-#include "toolkit/wayland/OwnWaylandClient.h"
 #include "toolkit/wayland/WaylandTitleBars.h"
 #include "wizard/SetupProgram.h"
 
 #include <QApplication>
-#include <QLoggingCategory>
 
 #include <cstdio>
 
@@ -33,25 +31,14 @@ int main(int argc, char* argv[])
     const std::string program = toolkit::ExecutablePath();
     toolkit::NameProcessAfter(program);
     toolkit::UseBuiltInPluginsOnly();
-    toolkit::UseOwnWaylandClient(toolkit::DirectoryOf(program));
     const auto say = [&](const std::string& line) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(toolkit::TitleFromFileName(QString::fromLocal8Bit(program))),
+        std::fprintf(stderr, "%s: %s\n", qPrintable(toolkit::TitleFromFileName(QString::fromStdString(program))),
                      line.c_str());
     };
-    // Qt aborts with a core dump on a display it cannot open: choose one that opens.
-    const toolkit::DisplayChoice display = toolkit::ChooseDisplay(toolkit::ProcessSurroundings());
-    if (!display.failure.empty()) {
-        say(display.failure);
+    if (std::string failure; !toolkit::PrepareDisplay(toolkit::DirectoryOf(program), failure)) {
+        say(failure);
         return 1;
     }
-    qputenv("QT_QPA_PLATFORM", display.platforms.c_str());
-    if (display.composeInput && qEnvironmentVariableIsEmpty("QT_IM_MODULE")) qputenv("QT_IM_MODULE", "compose");
-    if (display.compositorTitleBars && qEnvironmentVariableIsEmpty("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
-        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
-    // A locale with no compose table (an unknown name) leaves dead keys
-    // uncomposed, and Qt's warning about it would be the only text on the
-    // terminal.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.xkb.compose.warning=false"));
     const int code = RunWithQt(argc, argv, program);
 #if defined(__SANITIZE_ADDRESS__)
     // Leaks are looked for once Qt is gone, before the libraries' own
