@@ -48,34 +48,10 @@ endif()
 if(NOT commit)
   set(commit "(not a git checkout)")
 endif()
-set(list "Setup ${SETUP_VERSION} for ${SETUP_TRIPLET}, and the parts it is made of
-================================================================
-
-The programs (Setup and setupcheck in libexec/, and the launchers of the
-same names at the top) are built from the Setup project's tree at commit
-
-    ${commit}
-
-Each other part is named below with the files it is in, its licence (the file beside them, Debian's copyright file of the package it
-came from, with every notice and licence text in full), its version, and its
-source: Debian's source package of that version (apt-get source
-PACKAGE=VERSION, or https://snapshot.debian.org/package/PACKAGE/VERSION/).
-
-Qt is linked into the programs statically. The LGPL lets you change it and
-use your changed Qt with them: with the project's tree above on Debian 12,
-put your change to Qt as a patch into qtbase/patches/ (Qt's base) or
-qtwayland/patches/ (Qt's Wayland client), name it in that folder's series,
-and run
-
-    scripts/deps.sh build qt-source
-    cmake -S . -B build -G Ninja && cmake --build build && (cd build && cpack)
-
-qtbase/build.sh builds Qt from Debian's source of the versions below with
-every patch of those series, and the programs are linked with it again
-(build/folder-programs/); the new archive holds them. To relink by hand,
-the objects of the programs are in build/folder-programs/, and the link
-lines in its build.ninja.
-")
+# The folder's own words before the parts: what the programs are built
+# from, and how to rebuild them with a changed Qt.
+file(READ "${SETUP_PACKAGING_DIR}/licences-intro.txt" intro)
+string(CONFIGURE "${intro}" list @ONLY)
 
 file(STRINGS "${SETUP_PACKAGING_DIR}/licences.txt" lines REGEX "^[^# \t]")
 foreach(line IN LISTS lines)

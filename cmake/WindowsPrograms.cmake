@@ -1,0 +1,57 @@
+# Setup.exe, for 64-bit Windows 10 and 11: this project built with MinGW-w64
+# (cmake/x86_64-w64-mingw32.cmake) on Qt built for it from Debian's source
+# (qtbase/windows.sh, run here when its build is not cached yet), static, one
+# program that imports only Windows' own libraries. The unit tests that are
+# not about Linux's desktops build too and run under Wine; the archive is a
+# zip (packaging/windows/).
+get_filename_component(toolchain ${CMAKE_TOOLCHAIN_FILE} ABSOLUTE BASE_DIR ${CMAKE_SOURCE_DIR})
+set(qt_script ${PROJECT_SOURCE_DIR}/qtbase/windows.sh)
+file(STRINGS ${PROJECT_SOURCE_DIR}/qtbase/patches/series patches REGEX "^[^#]")
+list(TRANSFORM patches PREPEND ${PROJECT_SOURCE_DIR}/qtbase/patches/)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${qt_script} ${PROJECT_SOURCE_DIR}/scripts/qt_build.sh
+             ${PROJECT_SOURCE_DIR}/qtbase/features.txt ${PROJECT_SOURCE_DIR}/qtbase/windows.txt
+             ${PROJECT_SOURCE_DIR}/qtbase/patches/series ${patches} ${toolchain})
+execute_process(COMMAND ${qt_script} win64 x86_64-w64-mingw32 ${toolchain} OUTPUT_VARIABLE qt_prefix
+                OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "Setup.exe's Qt did not build (qtbase/windows.sh above says why; scripts/deps.sh windows "
+                      "qt-source installs and fetches what it needs)")
+endif()
+# The toolchain looks only under the target's root: this Qt is one.
+list(PREPEND CMAKE_PREFIX_PATH ${qt_prefix})
+list(APPEND CMAKE_FIND_ROOT_PATH ${qt_prefix})
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
+# The catalogues are compiled by the machine's Qt Linguist.
+find_package(Qt6LinguistTools REQUIRED PATHS ${QT_HOST_PATH_CMAKE_DIR} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+qt_standard_project_setup()
+include_directories(${PROJECT_SOURCE_DIR})
+
+# Windows' headers: wide functions, no min and max macros.
+add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
+# The smallest program, as the Linux folder's: code for size, one
+# optimisation over the program and Qt together, unused code dropped, and
+# MinGW's C++ and thread runtimes linked in.
+set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(-static -Wl,--gc-sections -Wl,-O1)
+# Qt's static libraries and its bundled ones name each other in both
+# directions: the linker searches them as one group.
+set(CMAKE_CXX_LINK_EXECUTABLE "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> \
+-Wl,--start-group <LINK_LIBRARIES> -Wl,--end-group")
+
+add_subdirectory(setupfiles)
+# The faces' table (the Noto faces stay out: Windows writes every script).
+add_subdirectory(fonts)
+add_subdirectory(toolkit)
+add_subdirectory(wizard)
+qt_import_plugins(Setup NO_DEFAULT INCLUDE Qt6::QWindowsIntegrationPlugin)
+
+set(CPACK_PACKAGE_NAME Setup)
+set(CPACK_SYSTEM_NAME Windows-${CMAKE_SYSTEM_PROCESSOR})
+set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CPACK_SYSTEM_NAME})
+add_subdirectory(packaging/windows)
+
+include(CTest)
+if(BUILD_TESTING)
+  add_subdirectory(tests/windows)
+endif()
