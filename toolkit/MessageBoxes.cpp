@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 
 #include <memory>
 #include <utility>
@@ -31,6 +32,11 @@ MessageBoxScript& Script()
 // GNOME's and macOS's layouts would put No first.
 class WindowsButtonOrder : public QProxyStyle {
 public:
+    // On the application's own style by name: left to find one itself, a
+    // proxy asks for the desktop's style, then Qt's Windows style, and
+    // crashes where neither is built (the Windows build has Fusion alone).
+    explicit WindowsButtonOrder(QStyle* base) : QProxyStyle(base) {}
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override
     {
@@ -85,9 +91,11 @@ Box* NewBox(const MessageBoxRequest& request, QWidget* parent)
                                                                     : QStringLiteral("MessageBox"));
     // On the box's own row of buttons: a style is not handed down to a
     // widget's children.
-    auto* order = new WindowsButtonOrder;
-    order->setParent(box);
-    for (QDialogButtonBox* buttons : box->findChildren<QDialogButtonBox*>()) buttons->setStyle(order);
+    if (QStyle* base = QStyleFactory::create(box->style()->name())) {
+        auto* order = new WindowsButtonOrder(base);
+        order->setParent(box);
+        for (QDialogButtonBox* buttons : box->findChildren<QDialogButtonBox*>()) buttons->setStyle(order);
+    }
     box->setTextFormat(Qt::PlainText);
     QObject::connect(box, &QMessageBox::buttonClicked, box, [box] { box->buttonClicked = true; });
     if (request.kind == MessageBoxKind::Confirmation) {

@@ -30,7 +30,7 @@ STATION_ENTRIES = ["core,Core files", "Copied to C:\\Fleet", "help,Help files", 
 
 # X11 key codes of a US keyboard (evdev + 8): what a user's keys send.
 KEY = {"Return": 36, "Escape": 9, "Tab": 23, "space": 65, "a": 38, "c": 54, "n": 57, "x": 53, "y": 29,
-       "Alt": 64, "Control": 37, "Shift": 50}
+       "Alt": 64, "Control": 37, "Shift": 50, "Down": 116}
 
 
 class Run:
@@ -114,10 +114,8 @@ def to_type_page(s, title=TITLE):
     return window_named(s.desktop, title, "the installation type page")
 
 
-def to_progress(s, choice_keys, title=TITLE):
-    page = to_type_page(s, title)
-    # The first choice has the focus, unchecked: Space checks it, Tab and
-    # Space the other (the choices are one group: the arrow keys move too).
+def to_progress_from_type(s, choice_keys=("space",), title=TITLE):
+    page = window_named(s.desktop, title, "the installation type page")
     for code in choice_keys:
         keys(s.desktop, code)
     keys(s.desktop, "Alt", "c")
@@ -125,10 +123,25 @@ def to_progress(s, choice_keys, title=TITLE):
     return window_named(s.desktop, title, "the progress page")
 
 
-def expected_station_log(s):
+def to_progress(s, choice_keys, title=TITLE):
+    page = to_type_page(s, title)
+    # The first choice has the focus, unchecked: Space checks it, Tab and
+    # Down and Space the other (the choices are one group, which Tab leaves).
+    for code in choice_keys:
+        keys(s.desktop, code)
+    keys(s.desktop, "Alt", "c")
+    gone(s.desktop, page, "the installation type page to close")
+    return window_named(s.desktop, title, "the progress page")
+
+
+def expected_log(s, entries):
     folder = s.dir.replace("/", "\\")
-    return "\n".join([f"Install script: Z:{folder}\\install.dat", "Copying files...", *STATION_ENTRIES,
+    return "\n".join([f"Install script: Z:{folder}\\install.dat", "Copying files...", *entries,
                       "Updating Registry...", "Updating Start Menu..."])
+
+
+def expected_station_log(s):
+    return expected_log(s, STATION_ENTRIES)
 
 
 def finish(s, page, caption="Setup"):
@@ -159,21 +172,25 @@ def station_run(s):
 
 @case
 def administration_run(s):
-    page = to_progress(s, ["Tab", "space"])
-    wait_until("the log to be complete", lambda: log_shown(s.desktop).rstrip().endswith("Updating Start Menu..."))
-    assert log_shown(s.desktop).rstrip("\n") == expected_station_log(s)
+    # The administration software installs no entries of install.dat.
+    page = to_progress(s, ["Down", "space"])
+    log_complete(s, [])
     finish(s, page)
 
 
-def exit_asked(s, page, answer):
+def exit_asked_only(s):
     keys(s.desktop, "Alt", "x")
-    box = window_named(s.desktop, TITLE, "the Exit confirmation")
+    return window_named(s.desktop, "Confirm", "the Exit confirmation")
+
+
+def exit_asked(s, page, answer):
+    box = exit_asked_only(s)
     keys(s.desktop, "Alt", answer)
     return box
 
 
 @case
-def exit_yes_on_each_page(s):
+def exit_yes_ends_at_once(s):
     page = window_named(s.desktop, TITLE, "the information page")
     exit_asked(s, page, "y")
     code = s.exit_code()
@@ -192,45 +209,82 @@ def exit_no_goes_on(s):
     assert s.exit_code() == 0
 
 
+def stays(s, window, what):
+    """The window is still the one in front a moment later."""
+    time.sleep(1)
+    front = s.desktop.window(window.caption)
+    assert front is not None and front.handle == window.handle and front.active, f"{what}\n{s.desktop.scene()}"
+
+
+def log_complete(s, entries):
+    wanted = expected_log(s, entries)
+    return wait_until("the log to be complete", lambda: log_shown(s.desktop).rstrip("\n") == wanted,
+                      seen=lambda: f"the log: {log_shown(s.desktop)!r}\nwanted: {wanted!r}")
+
+
 @case
-def escape_asks_too(s):
+def escape_on_each_page(s):
     page = window_named(s.desktop, TITLE, "the information page")
     keys(s.desktop, "Escape")
-    window_named(s.desktop, TITLE, "the Exit confirmation after Esc")
-    keys(s.desktop, "Alt", "y")
-    assert s.exit_code() == 0
+    stays(s, page, "Esc took the information page away")
+    keys(s.desktop, "Return")
+    gone(s.desktop, page, "the information page to close")
+    page = window_named(s.desktop, TITLE, "the installation type page")
+    keys(s.desktop, "Escape")
+    stays(s, page, "Esc took the installation type page away")
+    keys(s.desktop, "space")
+    keys(s.desktop, "Return")
+    gone(s.desktop, page, "the installation type page to close")
+    page = window_named(s.desktop, TITLE, "the progress page")
+    log_complete(s, STATION_ENTRIES)
+    keys(s.desktop, "Escape")
+    stays(s, page, "Esc took the progress page away")
+    finish(s, page)
 
 
 @case
-def close_box_on_each_page(s):
-    # The close box asks as Exit does; on the progress page it ends the run
-    # as Exit does there.
+def close_box_of_each_page(s):
+    # Each page's close box closes it as the page's end: the run goes on to
+    # the next, with no installation type chosen, and ends with the last
+    # without the completion message.
     page = window_named(s.desktop, TITLE, "the information page")
     s.desktop.close_window(page)
-    box = window_named(s.desktop, TITLE, "the Exit confirmation from the close box")
-    keys(s.desktop, "Alt", "n")
-    gone(s.desktop, box, "the confirmation to close")
-    page = to_type_page(s)
+    gone(s.desktop, page, "the information page to close")
+    page = window_named(s.desktop, TITLE, "the installation type page")
     s.desktop.close_window(page)
-    box = window_named(s.desktop, TITLE, "the Exit confirmation from the type page's close box")
-    keys(s.desktop, "Alt", "n")
-    gone(s.desktop, box, "the confirmation to close")
-    keys(s.desktop, "space")
-    keys(s.desktop, "Alt", "c")
     gone(s.desktop, page, "the installation type page to close")
     page = window_named(s.desktop, TITLE, "the progress page")
-    wait_until("the log to be complete", lambda: log_shown(s.desktop).rstrip().endswith("Updating Start Menu..."))
+    log_complete(s, [])
     s.desktop.close_window(page)
-    window_named(s.desktop, "Setup", "the completion message after the close box")
+    code = s.exit_code()
+    assert code == 0, f"exit status {code}"
+    assert s.desktop.window("Setup") is None or s.desktop.window("Setup").fullscreen
+
+
+@case
+def close_box_of_the_boxes(s):
+    # The confirmation's close box answers cancel; the completion message's
+    # ends the run as OK does.
+    page = window_named(s.desktop, TITLE, "the information page")
+    box = exit_asked_only(s)
+    s.desktop.close_window(box)
+    gone(s.desktop, box, "the confirmation to close")
+    page = window_named(s.desktop, TITLE, "the information page, back in front")
     keys(s.desktop, "Return")
-    assert s.exit_code() == 0
+    page = to_progress_from_type(s)
+    log_complete(s, STATION_ENTRIES)
+    keys(s.desktop, "Alt", "x")
+    message = window_named(s.desktop, "Setup", "the completion message")
+    s.desktop.close_window(message)
+    code = s.exit_code()
+    assert code == 0, f"exit status {code}"
 
 
 @case
 def title_without_settings(s):
     window_named(s.desktop, "Install.", "the information page captioned 'Install.'")
     keys(s.desktop, "Alt", "x")
-    window_named(s.desktop, "Install.", "the Exit confirmation")
+    window_named(s.desktop, "Confirm", "the Exit confirmation")
     keys(s.desktop, "Alt", "y")
     assert s.exit_code() == 0
 
@@ -244,17 +298,15 @@ def renamed_program(s):
 
 @case
 def western_code_page_title(s):
-    window_named(s.desktop, "Caf\u00e9 \u20ac", "the page captioned in Windows-1252")
-    keys(s.desktop, "Alt", "x")
-    keys(s.desktop, "Alt", "y")
+    page = window_named(s.desktop, "Caf\u00e9 \u20ac", "the page captioned in Windows-1252")
+    exit_asked(s, page, "y")
     assert s.exit_code() == 0
 
 
 @case
 def cyrillic_code_page_title(s):
-    window_named(s.desktop, "\u041c\u0430\u0441\u0442\u0435\u0440", "the page captioned in Windows-1251")
-    keys(s.desktop, "Alt", "x")
-    keys(s.desktop, "Alt", "y")
+    page = window_named(s.desktop, "\u041c\u0430\u0441\u0442\u0435\u0440", "the page captioned in Windows-1251")
+    exit_asked(s, page, "y")
     assert s.exit_code() == 0
 
 
