@@ -18,6 +18,8 @@ import sys
 import tempfile
 import time
 
+from harness.pictures import read_png
+from harness.texts import ENGLISH, RIGHT_TO_LEFT, Texts
 from harness.x11 import X11Desktop
 from harness.waiting import Timeout, wait_until
 
@@ -29,16 +31,26 @@ SCRIPT = (b"[POST]\r\ninstall1=core,Core files\r\ninstall2=help,Help files\r\n"
 STATION_ENTRIES = ["core,Core files", "Copied to C:\\Fleet", "help,Help files", "none"]
 
 # X11 key codes of a US keyboard (evdev + 8): what a user's keys send.
-KEY = {"Return": 36, "Escape": 9, "Tab": 23, "space": 65, "a": 38, "c": 54, "n": 57, "x": 53, "y": 29,
-       "Alt": 64, "Control": 37, "Shift": 50, "Down": 116}
+KEY = {"Return": 36, "Escape": 9, "Tab": 23, "space": 65, "Alt": 64, "Control": 37, "Shift": 50, "Down": 116}
+for row, first in (("qwertyuiop", 24), ("asdfghjkl", 38), ("zxcvbnm", 52)):
+    KEY.update({letter: first + i for i, letter in enumerate(row)})
 
 
 class Run:
     """Setup.exe started by Wine in a folder of its own."""
 
-    def __init__(self, desktop, folder, prefix, files, program="Setup.exe", cwd=None, lang="C.UTF-8"):
+    def __init__(self, desktop, folder, prefix, files, program="Setup.exe", cwd=None, cwd_files=None, lang="C.UTF-8",
+                 pictures=None, language=None, deep=False):
         self.desktop = desktop
+        self.texts = Texts.of(language)
+        self.pictures = pictures
         self.dir = tempfile.mkdtemp(prefix="setup-wine-")
+        self.top = self.dir
+        if deep:
+            # Past MAX_PATH (260), as a deep share or a copied tree may be.
+            while len(self.dir) < 320:
+                self.dir = os.path.join(self.dir, f"a-folder-of-a-deep-share-{len(self.dir)}")
+            os.makedirs(self.dir)
         for name in os.listdir(folder):
             source = os.path.join(folder, name)
             target = os.path.join(self.dir, program if name == "Setup.exe" else name)
@@ -46,12 +58,26 @@ class Run:
         for name, data in files.items():
             with open(os.path.join(self.dir, name), "wb") as f:
                 f.write(data)
+        self.prefix = prefix
         env = dict(desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", LANG=lang, LC_ALL=lang,
                    WINEDLLOVERRIDES="mscoree,mshtml=")
         self.cwd = cwd or self.dir
+        if cwd_files:
+            # Another folder is current: text.dat comes from there.
+            self.cwd = tempfile.mkdtemp(prefix="setup-wine-current-")
+            for name, data in cwd_files.items():
+                with open(os.path.join(self.cwd, name), "wb") as f:
+                    f.write(data)
         self.log = open(os.path.join(self.dir, "wine.log"), "w+")
         self.process = subprocess.Popen(["wine", os.path.join(self.dir, program)], cwd=self.cwd, env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
+
+    def picture(self, name):
+        """The screen as it is now, where pictures are asked for."""
+        if self.pictures:
+            os.makedirs(self.pictures, exist_ok=True)
+            time.sleep(0.5)  # the last paint
+            self.desktop.screenshot(os.path.join(self.pictures, f"{name}.png"))
 
     def output(self):
         self.log.flush()
@@ -68,8 +94,12 @@ class Run:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
+        # The prefix's server, and its desktop on this case's display, gone
+        # before the next case starts on another.
+        subprocess.run(["wineserver", "--kill"], env=dict(os.environ, WINEPREFIX=self.prefix))
+        subprocess.run(["wineserver", "--wait"], env=dict(os.environ, WINEPREFIX=self.prefix))
         self.log.close()
-        shutil.rmtree(self.dir, ignore_errors=True)
+        shutil.rmtree(self.top, ignore_errors=True)
 
 
 def keys(desktop, *codes):
@@ -135,9 +165,10 @@ def to_progress(s, choice_keys, title=TITLE):
 
 
 def expected_log(s, entries):
+    t = s.texts
     folder = s.dir.replace("/", "\\")
-    return "\n".join([f"Install script: Z:{folder}\\install.dat", "Copying files...", *entries,
-                      "Updating Registry...", "Updating Start Menu..."])
+    return "\n".join([f"{t.script_header}{t.path_isolate}Z:{folder}\\install.dat", t.copying, *entries, t.registry,
+                      t.start_menu])
 
 
 def expected_station_log(s):
@@ -280,6 +311,55 @@ def close_box_of_the_boxes(s):
     assert code == 0, f"exit status {code}"
 
 
+def motif_hints(s, window):
+    """What a window lets the window manager offer (functions) and draw
+    (decorations), as Wine derives them from its Windows style."""
+    found = s.desktop.property(window.handle, "_MOTIF_WM_HINTS")
+    _, functions, decorations, *_ = (int(v, 16) for v in found.split(","))
+    return functions, decorations
+
+
+@case
+def frames_and_taskbar(s):
+    """Each page a fixed dialog over the background with the close box alone
+    (no minimize, no maximize), the background over the whole screen in
+    navy, and one taskbar button: the background's."""
+    MINIMIZE, MAXIMIZE, CLOSE, RESIZE = 0x8, 0x10, 0x20, 0x2
+    page = window_named(s.desktop, TITLE, "the information page")
+    for step in range(2):
+        functions, decorations = motif_hints(s, page)
+        assert functions & CLOSE and not functions & (MINIMIZE | MAXIMIZE | RESIZE), hex(functions)
+        assert not decorations & (0x20 | 0x40), f"minimize or maximize drawn: {decorations:#x}"
+        assert page.transient and "_NET_WM_STATE_SKIP_TASKBAR" in s.desktop.property(page.handle, "_NET_WM_STATE")
+        if step == 0:
+            keys(s.desktop, "Alt", "c")
+            gone(s.desktop, page, "the information page to close")
+            page = window_named(s.desktop, TITLE, "the installation type page")
+    in_taskbar = [w for w in s.desktop.windows()
+                  if "_NET_WM_STATE_SKIP_TASKBAR" not in s.desktop.property(w.handle, "_NET_WM_STATE")]
+    assert [w.caption for w in in_taskbar] == ["Setup"], [w.caption for w in in_taskbar]
+    background = in_taskbar[0]
+    assert background.fullscreen and background.client == (0, 0, *s.desktop.screen), background.client
+    picture = os.path.join(s.dir, "screen.png")
+    s.desktop.screenshot(picture)
+    width, _, pixels = read_png(picture)
+    for x, y in ((2, 2), (width - 3, 2), (2, s.desktop.screen[1] - 3)):
+        assert pixels[y * width + x] == (0, 0, 128), f"not navy at {x},{y}: {pixels[y * width + x]}"
+    exit_asked(s, page, "y")
+    assert s.exit_code() == 0
+
+
+@case
+def long_folder(s):
+    # The program in a folder whose path is past MAX_PATH: its title and
+    # script come from beside it (Wine itself cannot enter such a folder as
+    # the current one: text.dat comes from a shorter one here).
+    assert len(s.dir) > 260
+    page = to_progress(s, ["space"])
+    log_complete(s, STATION_ENTRIES)
+    finish(s, page)
+
+
 @case
 def title_without_settings(s):
     window_named(s.desktop, "Install.", "the information page captioned 'Install.'")
@@ -310,26 +390,96 @@ def cyrillic_code_page_title(s):
     assert s.exit_code() == 0
 
 
+def box_copied(s, box):
+    """A message box's text as Windows users copy it (Ctrl+C): its caption,
+    text and buttons between lines of dashes (the buttons' access keys'
+    "&" dropped)."""
+    keys(s.desktop, "Control", "c")
+    copied = wait_until(f"the text of {box.caption!r} on the clipboard", lambda: "---" in clipboard(s.desktop)
+                        and clipboard(s.desktop))
+    return copied.replace("&", "")
+
+
+def in_language(s):
+    """The typical run in the language the wizard speaks (s.texts): each
+    page left by its access keys, the confirmation's and the completion
+    message's words as Windows users copy them."""
+    t = s.texts
+    page = window_named(s.desktop, TITLE, "the information page")
+    s.picture("1-information")
+    keys(s.desktop, "Alt", t.exit_key)
+    box = window_named(s.desktop, t.confirm, "the Exit confirmation")
+    s.picture("5-confirmation")
+    copied = box_copied(s, box)
+    for word in (t.confirm, t.question, t.yes, t.no):
+        assert word in copied, f"{word!r} not in the confirmation: {copied!r}"
+    keys(s.desktop, "Alt", t.no_key)
+    gone(s.desktop, box, "the confirmation to close")
+    keys(s.desktop, "Alt", t.continue_key)
+    gone(s.desktop, page, "the information page to close")
+    page = window_named(s.desktop, TITLE, "the installation type page")
+    keys(s.desktop, "space")
+    s.picture("2-installation-type")
+    keys(s.desktop, "Alt", t.continue_key)
+    gone(s.desktop, page, "the installation type page to close")
+    page = window_named(s.desktop, TITLE, "the progress page")
+    log_complete(s, STATION_ENTRIES)
+    s.picture("3-progress")
+    keys(s.desktop, "Alt", t.exit_key)
+    message = window_named(s.desktop, "Setup", "the completion message")
+    s.picture("4-completed")
+    copied = box_copied(s, message)
+    assert t.completed in copied and t.ok in copied, copied
+    keys(s.desktop, "Return")
+    assert s.exit_code() == 0
+
+
+@case
+def english(s):
+    in_language(s)
+
+
 @case
 def german(s):
-    page = window_named(s.desktop, TITLE, "the information page")
-    keys(s.desktop, "Alt", "x")  # "Be&enden"? the German Exit has its own key: Esc asks in every language
-    s.desktop.key("Escape")
-    box = window_named(s.desktop, TITLE, "the German Exit confirmation")
-    keys(s.desktop, "Escape")
-    assert s.process.poll() is None
+    in_language(s)
+
+
+@case
+def german_as_the_session_speaks(s):
+    in_language(s)
+
+
+@case
+def arabic(s):
+    in_language(s)
 
 
 @case
 def text_from_the_current_folder(s):
-    window_named(s.desktop, TITLE, "the information page")
-    assert "Read this first." not in s.output()
-    keys(s.desktop, "Alt", "x")
-    keys(s.desktop, "Alt", "y")
+    # The information text as a user copies it from its box: clicked, all
+    # selected, copied.
+    page = window_named(s.desktop, TITLE, "the information page")
+    x, y, w, h = page.client
+    subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 3), "click", "1"], env=s.desktop.env,
+                   check=True)
+    wanted = "From the current folder.\nSecond line."
+    wait_until("the text of the current folder's text.dat", lambda: log_shown(s.desktop) == wanted,
+               seen=lambda: repr(log_shown(s.desktop)))
+    exit_asked(s, page, "y")
     assert s.exit_code() == 0
 
 
+def settings_with(language):
+    return {"settings.dat": SETTINGS + b"Language=" + language + b"\r\n", "text.dat": TEXT, "install.dat": SCRIPT}
+
+
 SETUPS = {
+    "german": dict(files=settings_with(b"de"), language="de"),
+    "german_as_the_session_speaks": dict(files=settings_with(b"auto"), lang="de_DE.UTF-8", language="de"),
+    "arabic": dict(files=settings_with(b"ar"), language="ar"),
+    "long_folder": dict(deep=True, files={"settings.dat": SETTINGS, "install.dat": SCRIPT},
+                        cwd_files={"text.dat": TEXT}),
+    "text_from_the_current_folder": dict(cwd_files={"text.dat": b"From the current folder.\r\nSecond line."}),
     "title_without_settings": dict(files={"text.dat": TEXT, "install.dat": SCRIPT}),
     "renamed_program": dict(program="AcmeSetup.exe"),
     "western_code_page_title": dict(files={"settings.dat": b"[Info]\r\nWindowTitle=Caf\xe9 \x80\r\n", "text.dat": TEXT,
@@ -345,6 +495,7 @@ def main():
     parser.add_argument("--folder")
     parser.add_argument("--prefix")
     parser.add_argument("--list", action="store_true")
+    parser.add_argument("--pictures", help="a folder for a picture of each step, where the case takes them")
     args = parser.parse_args()
     if args.list:
         print("\n".join(CASES))
@@ -352,7 +503,7 @@ def main():
     setup = dict(files={"settings.dat": SETTINGS, "text.dat": TEXT, "install.dat": SCRIPT})
     setup.update(SETUPS.get(args.case, {}))
     with X11Desktop("openbox", "openbox") as desktop:
-        run = Run(desktop, args.folder, args.prefix, **setup)
+        run = Run(desktop, args.folder, args.prefix, pictures=args.pictures, **setup)
         try:
             CASES[args.case](run)
         except BaseException:

@@ -1,0 +1,28 @@
+#!/usr/bin/python3
+"""Walks Setup.exe's typical run under Wine, on a virtual display with
+openbox, in English and in Arabic (mirrored), and saves a picture of each
+step: the pictures of docs/windows/.
+
+usage (from the top of the tree): python3 -m scripts.windows_tour FOLDER WINEPREFIX OUTPUT_FOLDER
+  FOLDER: Setup.exe's folder, unpacked from its zip (build-windows/windows-shipped/Setup-*)
+"""
+
+import os
+import subprocess
+import sys
+
+
+def main():
+    if len(sys.argv) != 4:
+        print(__doc__.strip().splitlines()[-2], file=sys.stderr)
+        return 2
+    folder, prefix, output = sys.argv[1:]
+    for case, pictures in (("english", output), ("arabic", os.path.join(output, "arabic"))):
+        subprocess.run([sys.executable, "-m", "tests.windows.e2e", case, "--folder", folder, "--prefix", prefix,
+                        "--pictures", pictures], check=True)
+    print(f"pictures in {output}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
