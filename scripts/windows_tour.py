@@ -4,7 +4,8 @@ openbox, in English and in Arabic (mirrored), and saves a picture of each
 step: the pictures of docs/windows/.
 
 usage (from the top of the tree): python3 -m scripts.windows_tour FOLDER WINEPREFIX OUTPUT_FOLDER
-  FOLDER: Setup.exe's folder, unpacked from its zip (build-windows/windows-shipped/Setup-*)
+  FOLDER: Setup.exe's folder, unpacked from its zip (build-windows/windows-shipped/Setup-*);
+  WINEPREFIX: made as Windows comes (tests/windows/wine_prefix.sh) where it is not there
 """
 
 import os
@@ -17,6 +18,9 @@ def main():
         print(__doc__.strip().splitlines()[-2], file=sys.stderr)
         return 2
     folder, prefix, output = sys.argv[1:]
+    if not os.path.isdir(prefix):
+        subprocess.run([os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests", "windows",
+                                     "wine_prefix.sh"), prefix], check=True)
     for case, pictures in (("english", output), ("arabic", os.path.join(output, "arabic"))):
         subprocess.run([sys.executable, "-m", "tests.windows.e2e", case, "--folder", folder, "--prefix", prefix,
                         "--pictures", pictures], check=True)

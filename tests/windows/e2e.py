@@ -31,7 +31,7 @@ SCRIPT = (b"[POST]\r\ninstall1=core,Core files\r\ninstall2=help,Help files\r\n"
 STATION_ENTRIES = ["core,Core files", "Copied to C:\\Fleet", "help,Help files", "none"]
 
 # X11 key codes of a US keyboard (evdev + 8): what a user's keys send.
-KEY = {"Return": 36, "Escape": 9, "Tab": 23, "space": 65, "Alt": 64, "Control": 37, "Shift": 50, "Down": 116}
+KEY = {"Return": 36, "Escape": 9, "Tab": 23, "space": 65, "Alt": 64, "Control": 37, "Shift": 50, "Down": 116, "Home": 110}
 for row, first in (("qwertyuiop", 24), ("asdfghjkl", 38), ("zxcvbnm", 52)):
     KEY.update({letter: first + i for i, letter in enumerate(row)})
 
@@ -424,6 +424,7 @@ def in_language(s):
     gone(s.desktop, page, "the installation type page to close")
     page = window_named(s.desktop, TITLE, "the progress page")
     log_complete(s, STATION_ENTRIES)
+    keys(s.desktop, "Control", "Home")  # the copy's selection let go
     s.picture("3-progress")
     keys(s.desktop, "Alt", t.exit_key)
     message = window_named(s.desktop, "Setup", "the completion message")
