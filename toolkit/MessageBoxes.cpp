@@ -32,9 +32,9 @@ MessageBoxScript& Script()
 // GNOME's and macOS's layouts would put No first.
 class WindowsButtonOrder : public QProxyStyle {
 public:
-    // On the application's own style by name: left to find one itself, a
-    // proxy asks for the desktop's style, then Qt's Windows style, and
-    // crashes where neither is built (the Windows build has Fusion alone).
+    // On a style it is given: left to find one itself, a proxy asks for the
+    // desktop's style, then Qt's Windows style, and crashes where neither
+    // is built (the Windows build has Fusion alone).
     explicit WindowsButtonOrder(QStyle* base) : QProxyStyle(base) {}
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -44,6 +44,16 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// The style a proxy stands on: the one of that name, else the first Qt has
+// (a style made by hand has no name).
+QStyle* NewBaseStyle(const QString& name)
+{
+    if (QStyle* style = QStyleFactory::create(name)) return style;
+    for (const QString& key : QStyleFactory::keys())
+        if (QStyle* style = QStyleFactory::create(key)) return style;
+    return nullptr;
+}
 
 // Tells the title bar's close box from the buttons: only the close box
 // closes the box before any button was clicked.
@@ -91,7 +101,7 @@ Box* NewBox(const MessageBoxRequest& request, QWidget* parent)
                                                                     : QStringLiteral("MessageBox"));
     // On the box's own row of buttons: a style is not handed down to a
     // widget's children.
-    if (QStyle* base = QStyleFactory::create(box->style()->name())) {
+    if (QStyle* base = NewBaseStyle(box->style()->name())) {
         auto* order = new WindowsButtonOrder(base);
         order->setParent(box);
         for (QDialogButtonBox* buttons : box->findChildren<QDialogButtonBox*>()) buttons->setStyle(order);

@@ -125,7 +125,13 @@ def gone(desktop, window, what):
 
 
 def clipboard(desktop):
-    found = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=desktop.env, capture_output=True)
+    # Bounded: xclip waits for the clipboard's owner, Wine, to hand it over,
+    # and a busy Wine may never answer that request; the caller asks again.
+    try:
+        found = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=desktop.env, capture_output=True,
+                               timeout=5)
+    except subprocess.TimeoutExpired:
+        return ""
     return found.stdout.decode("utf-8", "replace").replace("\r\n", "\n") if found.returncode == 0 else ""
 
 
@@ -134,6 +140,9 @@ def log_shown(desktop):
     copied, the clipboard read."""
     keys(desktop, "Control", "a")
     keys(desktop, "Control", "c")
+    # At a user's pace: a copy that replaces the last one while Wine still
+    # hands that one to X11 can leave the clipboard's owner unanswering.
+    time.sleep(0.3)
     return clipboard(desktop)
 
 
