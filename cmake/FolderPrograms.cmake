@@ -38,19 +38,12 @@ qt_standard_project_setup()
 include_directories(${PROJECT_SOURCE_DIR})
 include(cmake/Processors.cmake)
 
-# The smallest program: code for size, one optimisation over the program
-# and Qt together, and every unused function and datum dropped at the link.
-# The C++ runtime is linked in, so the launcher need not choose one.
-set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
-add_compile_options(-ffunction-sections -fdata-sections)
-# Relative relocations packed (DT_RELR): the loader reads a few kilobytes
-# where it read half a megabyte; every glibc the programs run on, the
-# machine's from 2.36 or ours, knows them.
-add_link_options(-Wl,--gc-sections -Wl,-O1 -Wl,--as-needed -Wl,-z,pack-relative-relocs -static-libstdc++ -static-libgcc)
-# Qt's static libraries, its plugins' and xcb's name each other in both
-# directions: the linker searches them as one group.
-set(CMAKE_CXX_LINK_EXECUTABLE "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> \
--Wl,--start-group <LINK_LIBRARIES> -Wl,--end-group")
+include(cmake/StaticPrograms.cmake)
+# The C++ runtime linked in, so the launcher need not choose one; relative
+# relocations packed (DT_RELR): the loader reads a few kilobytes where it
+# read half a megabyte; every glibc the programs run on, the machine's from
+# 2.36 or ours, knows them.
+add_link_options(-Wl,--as-needed -Wl,-z,pack-relative-relocs -static-libstdc++ -static-libgcc)
 
 add_subdirectory(setupfiles)
 # The faces' table the wizard loads them by (and the faces, which the folder takes from the main build).

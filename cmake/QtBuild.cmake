@@ -1,6 +1,8 @@
-# setup_qt_build(<var> SCRIPT <build.sh> FOLDERS <folder>... SOURCES <source>... WHAT <name> WITHOUT <what then>)
+# setup_qt_build(<var> SCRIPT <build.sh> FOLDERS <folder>... SOURCES <source>... [ARGUMENTS <argument>...]
+#                [INPUTS <file>...] WHAT <name> WITHOUT <what then>)
 # A part of Qt built from Debian's source by SCRIPT (qtbase/build.sh,
-# qtwayland/build.sh), for the build's processor: <var> is its prefix in the
+# qtwayland/build.sh, qtbase/windows.sh), for the build's processor (or for
+# what ARGUMENTS name; INPUTS: more files it reads): <var> is its prefix in the
 # cache, empty where a source has not been fetched and checked
 # (scripts/qt_source.sh: this build never downloads), which it says as
 # "WHAT: ...; WITHOUT". <var>_ARGUMENTS are the script's arguments,
@@ -8,9 +10,9 @@
 # features and patches: a changed one is another prefix), <var>_DSC the last
 # source's .dsc.
 function(setup_qt_build var)
-  cmake_parse_arguments(ARG "" "SCRIPT;WHAT;WITHOUT" "FOLDERS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SCRIPT;WHAT;WITHOUT" "FOLDERS;SOURCES;ARGUMENTS;INPUTS" ${ARGN})
   set(source_script ${PROJECT_SOURCE_DIR}/scripts/qt_source.sh)
-  set(inputs ${ARG_SCRIPT} ${source_script} ${PROJECT_SOURCE_DIR}/scripts/qt_build.sh)
+  set(inputs ${ARG_SCRIPT} ${source_script} ${PROJECT_SOURCE_DIR}/scripts/qt_build.sh ${ARG_INPUTS})
   foreach(folder IN LISTS ARG_FOLDERS)
     file(STRINGS ${folder}/patches/series patches REGEX "^[^#]")
     list(TRANSFORM patches PREPEND ${folder}/patches/)
@@ -27,9 +29,13 @@ function(setup_qt_build var)
       return()
     endif()
   endforeach()
-  set(arguments ${PROCESSOR_DEBIAN_ARCH} ${PROCESSOR_TRIPLET})
-  if(PROCESSOR_TOOLCHAIN_FILE)
-    list(APPEND arguments ${PROCESSOR_TOOLCHAIN_FILE})
+  if(ARG_ARGUMENTS)
+    set(arguments ${ARG_ARGUMENTS})
+  else()
+    set(arguments ${PROCESSOR_DEBIAN_ARCH} ${PROCESSOR_TRIPLET})
+    if(PROCESSOR_TOOLCHAIN_FILE)
+      list(APPEND arguments ${PROCESSOR_TOOLCHAIN_FILE})
+    endif()
   endif()
   execute_process(COMMAND ${ARG_SCRIPT} --where ${arguments} OUTPUT_VARIABLE prefix OUTPUT_STRIP_TRAILING_WHITESPACE
                   COMMAND_ERROR_IS_FATAL ANY)

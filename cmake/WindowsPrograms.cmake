@@ -4,18 +4,19 @@
 # program that imports only Windows' own libraries. The unit tests that are
 # not about Linux's desktops build too and run under Wine; the archive is a
 # zip (packaging/windows/).
+include(${PROJECT_SOURCE_DIR}/cmake/QtBuild.cmake)
 get_filename_component(toolchain ${CMAKE_TOOLCHAIN_FILE} ABSOLUTE BASE_DIR ${CMAKE_SOURCE_DIR})
-set(qt_script ${PROJECT_SOURCE_DIR}/qtbase/windows.sh)
-file(STRINGS ${PROJECT_SOURCE_DIR}/qtbase/patches/series patches REGEX "^[^#]")
-list(TRANSFORM patches PREPEND ${PROJECT_SOURCE_DIR}/qtbase/patches/)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${qt_script} ${PROJECT_SOURCE_DIR}/scripts/qt_build.sh
-             ${PROJECT_SOURCE_DIR}/qtbase/features.txt ${PROJECT_SOURCE_DIR}/qtbase/windows.txt
-             ${PROJECT_SOURCE_DIR}/qtbase/patches/series ${patches} ${toolchain})
-execute_process(COMMAND ${qt_script} win64 x86_64-w64-mingw32 ${toolchain} OUTPUT_VARIABLE qt_prefix
-                OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+setup_qt_build(qt_prefix SCRIPT ${PROJECT_SOURCE_DIR}/qtbase/windows.sh FOLDERS ${PROJECT_SOURCE_DIR}/qtbase
+               SOURCES qt6-base ARGUMENTS win64 x86_64-w64-mingw32 ${toolchain}
+               INPUTS ${PROJECT_SOURCE_DIR}/qtbase/windows.txt ${toolchain}
+               WHAT "Setup.exe's Qt" WITHOUT "Setup.exe cannot be built")
+if(NOT qt_prefix)
+  message(FATAL_ERROR "Setup.exe is built on Qt built from Debian's source: scripts/deps.sh windows qt-source")
+endif()
+execute_process(COMMAND ${PROJECT_SOURCE_DIR}/qtbase/windows.sh ${qt_prefix_ARGUMENTS} OUTPUT_QUIET
+                RESULT_VARIABLE failed)
 if(failed)
-  message(FATAL_ERROR "Setup.exe's Qt did not build (qtbase/windows.sh above says why; scripts/deps.sh windows "
-                      "qt-source installs and fetches what it needs)")
+  message(FATAL_ERROR "Setup.exe's Qt did not build (qtbase/windows.sh above says why)")
 endif()
 # The toolchain looks only under the target's root: this Qt is one.
 list(PREPEND CMAKE_PREFIX_PATH ${qt_prefix})
@@ -28,16 +29,9 @@ include_directories(${PROJECT_SOURCE_DIR})
 
 # Windows' headers: wide functions, no min and max macros.
 add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
-# The smallest program, as the Linux folder's: code for size, one
-# optimisation over the program and Qt together, unused code dropped, and
+include(cmake/StaticPrograms.cmake)
 # MinGW's C++ and thread runtimes linked in.
-set(CMAKE_INTERPROCEDURAL_OPTIMIZATION ON)
-add_compile_options(-ffunction-sections -fdata-sections)
-add_link_options(-static -Wl,--gc-sections -Wl,-O1)
-# Qt's static libraries and its bundled ones name each other in both
-# directions: the linker searches them as one group.
-set(CMAKE_CXX_LINK_EXECUTABLE "<CMAKE_CXX_COMPILER> <FLAGS> <CMAKE_CXX_LINK_FLAGS> <LINK_FLAGS> <OBJECTS> -o <TARGET> \
--Wl,--start-group <LINK_LIBRARIES> -Wl,--end-group")
+add_link_options(-static)
 
 add_subdirectory(setupfiles)
 # The faces' table (the Noto faces stay out: Windows writes every script).

@@ -11,6 +11,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import zipfile
 
 BUDGET = 6_000_000
@@ -72,18 +73,13 @@ def main():
         if licence not in files:
             failures.append(f"{licence} is missing")
     # A program of the desktop, x86-64, importing only Windows' own libraries.
-    exe = os.path.join(os.environ.get("TMPDIR", "/tmp"), f"setup-zip-{os.getpid()}.exe")
-    with open(exe, "wb") as f:
-        f.write(program)
-    try:
-        headers = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", exe], capture_output=True, text=True,
+    with tempfile.NamedTemporaryFile(suffix=".exe") as exe:
+        exe.write(program)
+        exe.flush()
+        headers = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", exe.name], capture_output=True, text=True,
                                  check=True).stdout
-    finally:
-        os.unlink(exe)
-    if "file format pei-x86-64" not in subprocess.run(["x86_64-w64-mingw32-objdump", "-f", "/dev/null"],
-                                                      capture_output=True, text=True).stdout and \
-            not re.search(r"Magic\s+020b", headers):
-        failures.append("Setup.exe is not a 64-bit program")
+    if "file format pei-x86-64" not in headers:
+        failures.append("Setup.exe is not a 64-bit PC program")
     if not re.search(r"Subsystem\s+00000002", headers):
         failures.append("Setup.exe is not a program of the desktop (its subsystem is not Windows GUI)")
     imports = sorted({m.lower() for m in re.findall(r"DLL Name: (\S+)", headers)})

@@ -19,7 +19,7 @@ import tempfile
 import time
 
 from harness.pictures import read_png
-from harness.texts import ENGLISH, RIGHT_TO_LEFT, Texts
+from harness.texts import Texts
 from harness.x11 import X11Desktop
 from harness.waiting import Timeout, wait_until
 
@@ -39,7 +39,7 @@ for row, first in (("qwertyuiop", 24), ("asdfghjkl", 38), ("zxcvbnm", 52)):
 class Run:
     """Setup.exe started by Wine in a folder of its own."""
 
-    def __init__(self, desktop, folder, prefix, files, program="Setup.exe", cwd=None, cwd_files=None, lang="C.UTF-8",
+    def __init__(self, desktop, folder, prefix, files, program="Setup.exe", cwd_files=None, lang="C.UTF-8",
                  pictures=None, language=None, deep=False):
         self.desktop = desktop
         self.texts = Texts.of(language)
@@ -61,7 +61,7 @@ class Run:
         self.prefix = prefix
         env = dict(desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", LANG=lang, LC_ALL=lang,
                    WINEDLLOVERRIDES="mscoree,mshtml=")
-        self.cwd = cwd or self.dir
+        self.cwd = self.dir
         if cwd_files:
             # Another folder is current: text.dat comes from there.
             self.cwd = tempfile.mkdtemp(prefix="setup-wine-current-")
@@ -154,6 +154,9 @@ def to_type_page(s, title=TITLE):
 
 
 def to_progress_from_type(s, choice_keys=("space",), title=TITLE):
+    """From the installation type page: the choice made by keys, Continue.
+    The first choice has the focus, unchecked: Space checks it; Down and
+    Space the other (the choices are one group, which Tab leaves)."""
     page = window_named(s.desktop, title, "the installation type page")
     for code in choice_keys:
         keys(s.desktop, code)
@@ -163,14 +166,8 @@ def to_progress_from_type(s, choice_keys=("space",), title=TITLE):
 
 
 def to_progress(s, choice_keys, title=TITLE):
-    page = to_type_page(s, title)
-    # The first choice has the focus, unchecked: Space checks it, Tab and
-    # Down and Space the other (the choices are one group, which Tab leaves).
-    for code in choice_keys:
-        keys(s.desktop, code)
-    keys(s.desktop, "Alt", "c")
-    gone(s.desktop, page, "the installation type page to close")
-    return window_named(s.desktop, title, "the progress page")
+    to_type_page(s, title)
+    return to_progress_from_type(s, choice_keys, title)
 
 
 def expected_log(s, entries):
@@ -180,13 +177,15 @@ def expected_log(s, entries):
                       t.start_menu])
 
 
-def expected_station_log(s):
-    return expected_log(s, STATION_ENTRIES)
+def log_complete(s, entries):
+    wanted = expected_log(s, entries)
+    return wait_until("the log to be complete", lambda: log_shown(s.desktop).rstrip("\n") == wanted,
+                      seen=lambda: f"the log: {log_shown(s.desktop)!r}\nwanted: {wanted!r}")
 
 
-def finish(s, page, caption="Setup"):
+def finish(s, caption="Setup"):
     keys(s.desktop, "Alt", "x")
-    message = window_named(s.desktop, caption, f"the completion message captioned {caption!r}")
+    window_named(s.desktop, caption, f"the completion message captioned {caption!r}")
     keys(s.desktop, "Return")
     code = s.exit_code()
     assert code == 0, f"exit status {code}: {s.output()[-2000:]}"
@@ -202,20 +201,17 @@ def case(function):
 
 @case
 def station_run(s):
-    page = to_progress(s, ["space"])
-    wait_until("the log to be complete", lambda: log_shown(s.desktop).rstrip().endswith("Updating Start Menu..."),
-               seen=lambda: repr(log_shown(s.desktop)))
-    shown = log_shown(s.desktop).rstrip("\n")
-    assert shown == expected_station_log(s), f"the log:\n{shown}\nwanted:\n{expected_station_log(s)}"
-    finish(s, page)
+    to_progress(s, ["space"])
+    log_complete(s, STATION_ENTRIES)
+    finish(s)
 
 
 @case
 def administration_run(s):
     # The administration software installs no entries of install.dat.
-    page = to_progress(s, ["Down", "space"])
+    to_progress(s, ["Down", "space"])
     log_complete(s, [])
-    finish(s, page)
+    finish(s)
 
 
 def exit_asked_only(s):
@@ -223,7 +219,7 @@ def exit_asked_only(s):
     return window_named(s.desktop, "Confirm", "the Exit confirmation")
 
 
-def exit_asked(s, page, answer):
+def exit_asked(s, answer):
     box = exit_asked_only(s)
     keys(s.desktop, "Alt", answer)
     return box
@@ -231,21 +227,21 @@ def exit_asked(s, page, answer):
 
 @case
 def exit_yes_ends_at_once(s):
-    page = window_named(s.desktop, TITLE, "the information page")
-    exit_asked(s, page, "y")
+    window_named(s.desktop, TITLE, "the information page")
+    exit_asked(s, "y")
     code = s.exit_code()
     assert code == 0, f"exit status {code}"
 
 
 @case
 def exit_no_goes_on(s):
-    page = window_named(s.desktop, TITLE, "the information page")
-    box = exit_asked(s, page, "n")
+    window_named(s.desktop, TITLE, "the information page")
+    box = exit_asked(s, "n")
     gone(s.desktop, box, "the confirmation to close")
-    page = to_type_page(s)
-    box = exit_asked(s, page, "n")
+    to_type_page(s)
+    box = exit_asked(s, "n")
     gone(s.desktop, box, "the confirmation to close")
-    exit_asked(s, page, "y")
+    exit_asked(s, "y")
     assert s.exit_code() == 0
 
 
@@ -254,12 +250,6 @@ def stays(s, window, what):
     time.sleep(1)
     front = s.desktop.window(window.caption)
     assert front is not None and front.handle == window.handle and front.active, f"{what}\n{s.desktop.scene()}"
-
-
-def log_complete(s, entries):
-    wanted = expected_log(s, entries)
-    return wait_until("the log to be complete", lambda: log_shown(s.desktop).rstrip("\n") == wanted,
-                      seen=lambda: f"the log: {log_shown(s.desktop)!r}\nwanted: {wanted!r}")
 
 
 @case
@@ -279,7 +269,7 @@ def escape_on_each_page(s):
     log_complete(s, STATION_ENTRIES)
     keys(s.desktop, "Escape")
     stays(s, page, "Esc took the progress page away")
-    finish(s, page)
+    finish(s)
 
 
 @case
@@ -305,13 +295,13 @@ def close_box_of_each_page(s):
 def close_box_of_the_boxes(s):
     # The confirmation's close box answers cancel; the completion message's
     # ends the run as OK does.
-    page = window_named(s.desktop, TITLE, "the information page")
+    window_named(s.desktop, TITLE, "the information page")
     box = exit_asked_only(s)
     s.desktop.close_window(box)
     gone(s.desktop, box, "the confirmation to close")
-    page = window_named(s.desktop, TITLE, "the information page, back in front")
+    window_named(s.desktop, TITLE, "the information page, back in front")
     keys(s.desktop, "Return")
-    page = to_progress_from_type(s)
+    to_progress_from_type(s)
     log_complete(s, STATION_ENTRIES)
     keys(s.desktop, "Alt", "x")
     message = window_named(s.desktop, "Setup", "the completion message")
@@ -354,7 +344,7 @@ def frames_and_taskbar(s):
     width, _, pixels = read_png(picture)
     for x, y in ((2, 2), (width - 3, 2), (2, s.desktop.screen[1] - 3)):
         assert pixels[y * width + x] == (0, 0, 128), f"not navy at {x},{y}: {pixels[y * width + x]}"
-    exit_asked(s, page, "y")
+    exit_asked(s, "y")
     assert s.exit_code() == 0
 
 
@@ -364,38 +354,36 @@ def long_folder(s):
     # script come from beside it (Wine itself cannot enter such a folder as
     # the current one: text.dat comes from a shorter one here).
     assert len(s.dir) > 260
-    page = to_progress(s, ["space"])
+    to_progress(s, ["space"])
     log_complete(s, STATION_ENTRIES)
-    finish(s, page)
+    finish(s)
 
 
 @case
 def title_without_settings(s):
     window_named(s.desktop, "Install.", "the information page captioned 'Install.'")
-    keys(s.desktop, "Alt", "x")
-    window_named(s.desktop, "Confirm", "the Exit confirmation")
-    keys(s.desktop, "Alt", "y")
+    exit_asked(s, "y")
     assert s.exit_code() == 0
 
 
 @case
 def renamed_program(s):
-    page = to_progress(s, ["space"])
-    wait_until("the log to be complete", lambda: log_shown(s.desktop).rstrip().endswith("Updating Start Menu..."))
-    finish(s, page, caption="Acmesetup")
+    to_progress(s, ["space"])
+    log_complete(s, STATION_ENTRIES)
+    finish(s, caption="Acmesetup")
 
 
 @case
 def western_code_page_title(s):
-    page = window_named(s.desktop, "Caf\u00e9 \u20ac", "the page captioned in Windows-1252")
-    exit_asked(s, page, "y")
+    window_named(s.desktop, "Caf\u00e9 \u20ac", "the page captioned in Windows-1252")
+    exit_asked(s, "y")
     assert s.exit_code() == 0
 
 
 @case
 def cyrillic_code_page_title(s):
-    page = window_named(s.desktop, "\u041c\u0430\u0441\u0442\u0435\u0440", "the page captioned in Windows-1251")
-    exit_asked(s, page, "y")
+    window_named(s.desktop, "\u041c\u0430\u0441\u0442\u0435\u0440", "the page captioned in Windows-1251")
+    exit_asked(s, "y")
     assert s.exit_code() == 0
 
 
@@ -475,7 +463,7 @@ def text_from_the_current_folder(s):
     wanted = "From the current folder.\nSecond line."
     wait_until("the text of the current folder's text.dat", lambda: log_shown(s.desktop) == wanted,
                seen=lambda: repr(log_shown(s.desktop)))
-    exit_asked(s, page, "y")
+    exit_asked(s, "y")
     assert s.exit_code() == 0
 
 
