@@ -46,9 +46,11 @@ exec /usr/sbin/chroot "$root" /bin/sh -c 'cd "$0" && exec "$@"' "$PWD" "$@"
 
 
 def make(release, architecture="amd64", packages=()):
-    """The root of that release (bullseye, trixie) and Debian architecture
-    (amd64, arm64: another processor's runs under emulation), with packages
-    beside its own, made first where it is not there yet."""
+    """The root of that release (bullseye, trixie; plain-x11 and
+    plain-x11-wayland: Debian 12 as a plain X11 desktop has it, without and
+    with Wayland's libraries) and Debian architecture (amd64, arm64: another
+    processor's runs under emulation), with packages beside its own, made
+    first where it is not there yet."""
     made = subprocess.run([MAKE_ROOT, release, architecture, ",".join(packages)], capture_output=True, text=True,
                           timeout=MAKE_TIMEOUT)
     assert made.returncode == 0, f"no {release} {architecture} root: {made.stderr}"

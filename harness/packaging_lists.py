@@ -10,8 +10,6 @@
   processor_of(folder) the processor a shipped folder is for
   from_the_machine()   a regex that a library's file name matches when
                        packaging/from-the-machine.txt lists it
-  loaded_by_drivers()  a regex that matches the GL drivers among them, whose
-                       own libraries come from the machine with them
 
 The regexes are to be searched (re.search), as CMake matches the same
 patterns when the folder is bundled.
@@ -23,8 +21,6 @@ import subprocess
 from dataclasses import dataclass
 
 _PACKAGING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging")
-# What a reason in from-the-machine.txt ends with to mark a GL driver.
-_DRIVER_MARK = "with every library it loads"
 
 
 def _entries(name):
@@ -113,11 +109,3 @@ def from_the_machine():
     packaging/from-the-machine.txt lists."""
     return _any_of(listed("from-the-machine.txt"))
 
-
-def loaded_by_drivers():
-    """A compiled regex matching the file names of the GL drivers that
-    packaging/from-the-machine.txt lists with every library they load."""
-    drivers = [word for word, reason in _entries("from-the-machine.txt") if reason.endswith(_DRIVER_MARK)]
-    if not drivers:
-        raise ValueError(f"packaging/from-the-machine.txt marks no driver (a reason ending \"{_DRIVER_MARK}\")")
-    return _any_of(drivers)

@@ -31,7 +31,7 @@ from harness.walks import (ADMIN, STATION, choose, information_page, message_box
                            type_page)
 from harness.texts import RIGHT_TO_LEFT
 from harness.wizard import wizard_on_desktop
-from harness.packaging_lists import from_the_machine, loaded_by_drivers, processor_of, processors
+from harness.packaging_lists import from_the_machine, processor_of, processors
 
 TITLE = "Fleet Wizard"
 SETTINGS = b"[Info]\r\nWindowTitle=Fleet Wizard\r\n"
@@ -472,21 +472,10 @@ def case_stays_where_moved(desktop, program, data):
 
 def foreign_libraries(mapped, folder):
     """The shared objects mapped from outside the folder that the list does
-    not name, less what the machine's GL driver loads for itself (its own
-    libraries, which must match it)."""
+    not name."""
     listed = from_the_machine()
-    outside = [path for path in mapped if ".so" in os.path.basename(path) and not path.startswith(folder + "/")]
-    drivers = [path for path in outside if loaded_by_drivers().search(os.path.basename(path))]
-    theirs = set()
-    # What each loads, as the loader of the folder's processor lists it
-    # (ldd asks this machine's own).
-    loader = processor_of(folder).loader
-    for driver in drivers:
-        ldd = subprocess.run([loader, "--list", driver], capture_output=True, text=True).stdout
-        theirs.update(os.path.realpath(line.split("=>")[1].split()[0]) for line in ldd.splitlines()
-                      if "=>" in line and line.split("=>")[1].strip().startswith("/"))
-    return [path for path in outside
-            if not listed.search(os.path.basename(path)) and os.path.realpath(path) not in theirs]
+    return [path for path in mapped if ".so" in os.path.basename(path) and not path.startswith(folder + "/")
+            and not listed.search(os.path.basename(path))]
 
 
 # The C library's parts (its loader, libc, libm, ...; its iconv modules are
@@ -628,7 +617,7 @@ def loads_from_the_folder(s):
     """The running wizard is the folder's program, with its Qt inside: it has
     mapped its libraries and font from the shipped folder, and from outside
     it only what the packaging list leaves to the machine; every library in
-    lib/ is in use; no Qt of another's and no GL driver is started."""
+    lib/ is in use; no Qt of another's is started, and no GL (the list names none)."""
     mapped = as_folder_files(s.run.mapped_files(), s.folder.path)
     # (The display server's shared images are memory files.)
     memory_files = [path for path in mapped if path.startswith("/memfd:") and ".so" in path]
@@ -645,8 +634,6 @@ def loads_from_the_folder(s):
     lib = os.path.join(s.folder.path, "lib")
     unused = [name for name in os.listdir(lib) if ".so" in name and os.path.join(lib, name) not in mapped]
     assert not unused, f"shipped and not loaded: {unused}"
-    drivers = [path for path in mapped if loaded_by_drivers().search(os.path.basename(path))]
-    assert not drivers, f"a GL driver started: {drivers}"
 
 
 @needs("close")
@@ -1275,6 +1262,64 @@ for _release in RELEASES:
         globals()[f"case_shipped_on_{_release}_{_display}"] = once_on(
             _display, in_root, _release,
             doc=f"The shipped folder on {_release}, on {_display}: " + in_root.__doc__.split(": ", 1)[1])
+
+
+# -- the shipped folder on a plain X11 desktop -------------------------------
+
+# The roots (scripts/make_root.sh): Debian 12 as a plain X11 desktop has it,
+# without GTK, Qt or any Wayland library, and the same with Wayland's client
+# libraries added.
+PLAIN_ROOTS = {"plain_x11": "plain-x11", "plain_x11_wayland": "plain-x11-wayland"}
+
+
+def in_plain_root(root_name, desktop, program, data):
+    """The shipped folder where the machine has no Wayland library (or the
+    machine's beside the folder's): the station run, saying nothing on the
+    terminal, the folder's Wayland libraries loaded and no machine's copy of
+    them; on X11, setupcheck's check and preview too."""
+    processor = processor_of(os.path.dirname(program))
+    root = debian_root.make(root_name, processor.debian)
+    with wizard_on_desktop(desktop, program, data, files=FILES, shipped=True,
+                           launcher=debian_root.launcher(root)) as s:
+        checks = typical_checks(s)
+        lib = os.path.join(s.folder.path, "lib")
+
+        def at(step, window):
+            checks(step, window)
+            if step == "progress":
+                mapped = debian_root.as_seen_inside(root, s.run.mapped_files())
+                runtimes_as_expected(mapped, s.folder.path, ())
+                wayland = [path for path in mapped if re.search(r"/lib(wayland-[a-z]+|ffi)\.so", path)]
+                assert sorted(os.path.dirname(path) for path in wayland) == [lib] * 3, \
+                    f"Wayland's libraries not the folder's three: {wayland}"
+        try:
+            station_run(s, TITLE, at=at)
+        finally:
+            s.run.end()
+        assert s.run.output() == "", s.run.output()
+
+        if s.desktop.can("x11"):
+            setupcheck = os.path.join(s.folder.path, "setupcheck")
+            # The one finding of these files: their missing [COMMON] value.
+            checked = debian_root.run(root, [setupcheck, s.folder.path], s.desktop.env)
+            assert checked.returncode == 1 and checked.stderr == "" and checked.stdout.endswith(
+                f'setupcheck: 1 warning (station install: 2 entries, 8 log lines; title "{TITLE}"; in English; '
+                f'for {processor.description} Linux)\n'), \
+                f"setupcheck: {checked.returncode} {checked.stdout!r} {checked.stderr!r}"
+            pictures = os.path.join(s.folder.tmp, "preview")
+            previewed = debian_root.run(root, [setupcheck, "--preview", pictures, s.folder.path], s.desktop.env)
+            assert previewed.returncode == 0 and previewed.stderr == "", \
+                f"setupcheck --preview: {previewed.returncode} {previewed.stderr!r}"
+            assert sorted(os.listdir(pictures)) == PREVIEWS, os.listdir(pictures)
+
+
+for _root, _display, _what in (("plain_x11", "x11", "a plain X11 desktop, no Wayland library on the machine"),
+                               ("plain_x11", "weston", "Wayland, no Wayland library on the machine"),
+                               ("plain_x11_wayland", "weston", "Wayland, the machine's Wayland libraries beside "
+                                                               "the folder's")):
+    globals()[f"case_shipped_in_{_root}_on_{_display}"] = once_on(
+        _display, in_plain_root, PLAIN_ROOTS[_root],
+        doc=f"The shipped folder on {_what}: " + in_plain_root.__doc__.split(": ", 1)[1])
 
 
 # Products in scripts a machine may have no font for: the face the folder

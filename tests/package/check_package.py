@@ -7,6 +7,7 @@ usage (from the top of the tree):
   python3 -m tests.package.check_package programs FOLDER
   python3 -m tests.package.check_package licences FOLDER
   python3 -m tests.package.check_package launchers FOLDER
+  python3 -m tests.package.check_package oldest FOLDER
 """
 
 import fnmatch
@@ -16,6 +17,7 @@ import subprocess
 import sys
 import tempfile
 
+from harness import debian_root
 from harness.packaging_lists import from_the_machine, licences, listed, processor_of, runtime_files
 
 ARCHIVE_BUDGET = 6_000_000  # bytes
@@ -23,6 +25,9 @@ FOLDER_BUDGET = 24_000_000
 # The oldest glibc the folder serves (RHEL 8's): the launchers, which run on
 # the machine's own, ask it for nothing newer.
 OLDEST_GLIBC = (2, 28)
+# The oldest Debian release the folder serves, whose libraries the machine's
+# must match at least (scripts/make_root.sh makes its root).
+OLDEST_DEBIAN = "bullseye"
 def files_by_size(folder):
     sizes = []
     for root, _, names in os.walk(folder):
@@ -89,6 +94,8 @@ def unpacked(path, work):
     if not name.endswith(".zst"):
         return path
     into = os.path.join(work, name[:-len(".zst")])
+    if os.path.exists(into):
+        return into
     against = []
     if name == "setupcheck.zst":
         against = [f"--patch-from={unpacked(os.path.join(os.path.dirname(path), 'Setup.zst'), work)}"]
@@ -209,9 +216,82 @@ def launchers(folder):
     return failed
 
 
+def dynamic_symbols(path):
+    """An ELF file's dynamic symbols: those it leaves to others (strong
+    ones; a weak one may be missing) and those it defines, without their
+    versions (glibc's versions are the launcher's business: it runs the
+    programs on ours where the machine's is older)."""
+    out = subprocess.run(["readelf", "--dyn-syms", "--wide", path], capture_output=True, text=True,
+                         check=True).stdout
+    wanted, defined = set(), set()
+    for line in out.splitlines():
+        fields = line.split()
+        if len(fields) < 8 or not fields[0].endswith(":") or fields[3] in ("SECTION", "FILE"):
+            continue
+        name = re.sub(r"@.*", "", fields[7])
+        if fields[6] == "UND":
+            if fields[4] != "WEAK":
+                wanted.add(name)
+        else:
+            defined.add(name)
+    return wanted, defined
+
+
+def oldest(folder):
+    """The programs, and the libraries the folder carries, call nothing that
+    the oldest Debian release's copies of the machine's libraries
+    (packaging/from-the-machine.txt) lack, nor anything neither those nor the
+    folder define: each symbol they leave to a library of the machine's
+    must be in that release's (its root, as scripts/make_root.sh makes it).
+    What they ask of glibc, the folder's own copy answers (lib/runtime)."""
+    processor = processor_of(folder)
+    root = debian_root.make(OLDEST_DEBIAN, processor.debian)
+    lib = os.path.join(folder, "lib")
+    machine = from_the_machine()
+    defined = set()
+    for top, _, names in os.walk(lib):
+        for name in names:
+            if ".so" in name and "/gconv" not in top:
+                defined |= dynamic_symbols(os.path.join(top, name))[1]
+    failed = 0
+    versions = {}
+    with tempfile.TemporaryDirectory() as work:
+        objects = [unpacked(os.path.join(folder, "libexec", name), work) for name in ("Setup.zst", "setupcheck.zst")]
+        objects += [os.path.join(lib, name) for name in sorted(os.listdir(lib)) if ".so" in name]
+        for path in objects:
+            wanted, _ = dynamic_symbols(path)
+            theirs = set()
+            for library in needed(path):
+                if not machine.search(library) or C_LIBRARY.search(library):
+                    continue
+                found = next((os.path.join(root, folder_in.strip("/"), library)
+                              for folder_in in processor.system_libraries
+                              if os.path.exists(os.path.join(root, folder_in.strip("/"), library))), None)
+                if found is None:
+                    print(f"{os.path.basename(path)} needs {library}, which {OLDEST_DEBIAN} does not have")
+                    failed = 1
+                    continue
+                versions[library] = os.path.basename(os.path.realpath(found))
+                theirs |= dynamic_symbols(found)[1]
+            missing = sorted(wanted - theirs - defined)
+            if missing:
+                name = os.path.basename(path)
+                print(f"{name} calls what {OLDEST_DEBIAN}'s libraries lack: {', '.join(missing)}")
+                failed = 1
+    if not failed:
+        print(f"the programs and lib/ call nothing {OLDEST_DEBIAN}'s libraries lack: "
+              + ", ".join(sorted(versions.values())))
+    return failed
+
+
+# glibc's parts, which the launcher gives whole, the machine's or ours where
+# the machine's is older: the folder's lib/runtime defines what they may call.
+C_LIBRARY = re.compile(r"^(ld-linux[\w-]*\.so\.\d|lib(c|m|dl|pthread|rt|resolv|util|anl)\.so\.\d+)$")
+
+
 def main():
     checks = {"budget": budget, "libraries": libraries, "programs": programs, "licences": licences_check,
-              "launchers": launchers}
+              "launchers": launchers, "oldest": oldest}
     if len(sys.argv) < 3 or sys.argv[1] not in checks:
         print(__doc__.strip(), file=sys.stderr)
         return 2
