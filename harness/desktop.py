@@ -28,6 +28,8 @@ ABILITIES = {
     "focus": "activates the window in front, which then takes the keys (a seat, or the program's own focus)",
     "windows": "lists its windows with where they stand",
     "geometry": "tells each window's client area to the pixel",
+    "icccm names": "tells a window's ICCCM names (WM_NAME, WM_ICON_NAME), which window managers and tools that "
+                   "predate EWMH read (twm, xdotool search --name)",
     "taskbar": "tells which windows are transient or kept off the taskbar, as a taskbar reads them",
     "centres": "shows dialogs centred on the screen",
     "dialogs": "tells whether it takes a window for a modal dialog (dialog(window))",
@@ -154,6 +156,11 @@ class Desktop:
         found = [w for w in (self.windows() if windows is None else windows) if same_caption(w.caption, caption)]
         found.sort(key=lambda w: (not w.active, bool(w.fullscreen)))
         return found[0] if found else None
+
+    def icccm_names(self, window):
+        """A window's WM_NAME and WM_ICON_NAME, as text ("icccm names"); ""
+        for one it lacks."""
+        raise NotImplementedError(f"{self.name} has no ICCCM names")
 
     def work_area(self):
         """Where windows are placed: the screen, less the desktop's own

@@ -14,11 +14,12 @@ import time
 from harness.desktop import Desktop, Window
 from harness.waiting import Timeout, wait_until
 
-WITH_A_MANAGER = frozenset({"x11", "keys", "layouts", "clicks", "focus", "windows", "geometry", "taskbar", "centres",
-                            "pictures", "close", "minimize", "move"})
+WITH_A_MANAGER = frozenset({"x11", "keys", "layouts", "clicks", "focus", "windows", "geometry", "icccm names",
+                            "taskbar", "centres", "pictures", "close", "minimize", "move"})
 # Without one, the program gives the window in front the focus itself, and
 # nothing draws title bars.
-WITHOUT_A_MANAGER = frozenset({"x11", "keys", "layouts", "clicks", "focus", "windows", "geometry", "pictures"})
+WITHOUT_A_MANAGER = frozenset({"x11", "keys", "layouts", "clicks", "focus", "windows", "geometry", "icccm names",
+                               "pictures"})
 # The keys of a US keyboard by their X key codes (the Linux input codes +
 # 8): where each stands, whatever the layout writes for it.
 KEY_CODES = {"shift": 50, "ctrl": 37, "alt": 64,
@@ -93,9 +94,7 @@ class X11Desktop(Desktop):
         for _ in range(3):
             wm = self.spawn(command, env=env, stdout=open(log, "wb"), stderr=subprocess.STDOUT)
             try:
-                wait_until("the window manager", lambda: wm.poll() is not None or subprocess.run(
-                    ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env, capture_output=True,
-                    text=True).stdout.count("window id"))
+                wait_until("the window manager", lambda: wm.poll() is not None or self._window_manager_ready())
             except Timeout:
                 break
             if wm.poll() is None:
@@ -104,6 +103,10 @@ class X11Desktop(Desktop):
             time.sleep(0.2)
         with open(log, "rb") as output:
             raise Timeout(f"{self.name} did not start on {self.env['DISPLAY']}: {output.read()!r}")
+
+    def _window_manager_ready(self):
+        """The window manager has said it is there (EWMH's check window)."""
+        return "window id" in self._run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK").stdout
 
     # The windows, as the X server and the window manager tell of them.
 
@@ -157,24 +160,45 @@ class X11Desktop(Desktop):
         window = self._run("xdotool", "getwindowfocus")
         return f"0x{int(window.stdout):x}", found.stdout.rstrip("\n")
 
-    def windows(self):
+    def _active(self):
+        """The window the window manager calls active; without one, the
+        window that holds the focus."""
         if self.window_manager:
             value = self.property(None, "_NET_ACTIVE_WINDOW").split(",")[0]
-            active = f"0x{int(value, 16):x}" if value.startswith("0x") else None
-        else:
-            active = (self._focus() or (None,))[0]
+            return f"0x{int(value, 16):x}" if value.startswith("0x") else None
+        return (self._focus() or (None,))[0]
+
+    def _caption(self, handle):
+        return (self.property(handle, "_NET_WM_NAME") or self.property(handle, "WM_NAME")).strip('"')
+
+    def _fullscreen(self, state, frame, client):
+        return "_NET_WM_STATE_FULLSCREEN" in state if self.window_manager else frame == (0, 0, *self.screen)
+
+    def windows(self):
+        active = self._active()
         found = []
         for handle in reversed(self._managed()):
             client = self.geometry(handle)
             frame = self._frame(handle, client)
             state = self.property(handle, "_NET_WM_STATE")
-            caption = (self.property(handle, "_NET_WM_NAME") or self.property(handle, "WM_NAME")).strip('"')
-            fullscreen = "_NET_WM_STATE_FULLSCREEN" in state if self.window_manager else frame == (0, 0, *self.screen)
+            caption = self._caption(handle)
+            fullscreen = self._fullscreen(state, frame, client)
             found.append(Window(caption, frame, client, active=handle == active, fullscreen=fullscreen,
                                 transient=bool(self.property(handle, "WM_TRANSIENT_FOR")),
                                 skip_taskbar="_NET_WM_STATE_SKIP_TASKBAR" in state,
                                 minimized="_NET_WM_STATE_HIDDEN" in state, handle=handle))
         return found
+
+    def icccm_names(self, window):
+        return self._icccm_name(window.handle, "WM_NAME"), self._icccm_name(window.handle, "WM_ICON_NAME")
+
+    def _icccm_name(self, handle, name):
+        """A text property of any encoding (STRING, UTF8_STRING,
+        COMPOUND_TEXT) as xprop decodes it, whatever the caller's locale."""
+        out = subprocess.run(["xprop", "-id", handle, name], env={**self.env, "LC_ALL": "C.UTF-8"},
+                             capture_output=True, text=True).stdout.strip()
+        found = re.fullmatch(rf'{name}\([A-Z0-9_]+\) = "(.*)"', out, re.S)
+        return found.group(1).replace('\\"', '"').replace("\\\\", "\\") if found else ""
 
     def application(self, window):
         found = re.findall(r'"((?:[^"\\]|\\.)*)"', self.property(window.handle, "WM_CLASS"))

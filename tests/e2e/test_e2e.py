@@ -601,6 +601,57 @@ def case_shipped_station_run(desktop, program, data):
                                                 "4-completed.png"], os.listdir(pictures)
 
 
+# A title outside Latin-1, which the ICCCM's STRING cannot hold.
+WIDE_TITLE = "Мастер «Флот» 船队 — Fleet"
+
+
+@needs("icccm names", "windows", "keys", "clicks", once=True)
+def case_shipped_window_names(desktop, program, data):
+    """On X11, every window of the shipped folder's, each page and box,
+    carries its caption as its ICCCM names too (WM_NAME, WM_ICON_NAME),
+    which window managers and tools that predate EWMH read (twm, xdotool
+    search --name): the error box, the information page, the confirmation,
+    the installation type and progress pages, the completion message; a
+    title outside Latin-1 as well."""
+    def named(s, what):
+        windows = s.desktop.windows()
+        assert windows, f"{what}: no window listed"
+        for window in windows:
+            names = s.desktop.icccm_names(window)
+            assert names == (window.caption, window.caption), \
+                f"{what}: {window.caption!r} has WM_NAME and WM_ICON_NAME {names}"
+
+    with wizard_on_desktop(desktop, program, data, files={**FILES, "text.dat": None}, shipped=True) as s:
+        message_box(s, "Setup", "the error box")
+        named(s, "the error box")
+        s.key("Return")
+        info = information_page(s, "InstallationInformationForm")
+        named(s, "the information page")
+        s.act(info, "Exit", "alt+x")
+        message_box(s, "Confirm", "the confirmation", default="Yes")
+        named(s, "the confirmation")
+        s.key("Escape")
+        info = back_in_front(s, "InstallationInformationForm")
+        s.act(info, "Continue", "Return")
+        page = type_page(s, TITLE)
+        named(s, "the installation type page")
+        choose(s, page, STATION)
+        s.act(page, "Continue", "Return")
+        page = progress_page(s, TITLE)
+        named(s, "the progress page")
+        s.click(page, "Exit")
+        message_box(s, "Setup", "the completion message")
+        named(s, "the completion message")
+        s.key("Return")
+        ends_well(s)
+        s.folder.write(s.folder.path, {"settings.dat": f"[Info]\r\nWindowTitle={WIDE_TITLE}\r\n".encode(),
+                                       "text.dat": TEXT})
+        run = s.started()
+        information_page(run, WIDE_TITLE)
+        named(run, "the information page, its title outside Latin-1")
+        assert run.desktop.window(WIDE_TITLE) is not None, run.desktop.windows()
+
+
 def known_by_its_own_name(s):
     """The taskbar groups the wizard's windows under the program's own name
     (the file's, up to its first full stop), where the desktop tells it: not
