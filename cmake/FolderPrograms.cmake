@@ -45,6 +45,21 @@ include(cmake/StaticPrograms.cmake)
 # 2.36 or ours, knows them.
 add_link_options(-Wl,--as-needed -Wl,-z,pack-relative-relocs -static-libstdc++ -static-libgcc)
 
+# Wayland's client and cursor libraries are not named among the wizard's
+# needs: the loader would refuse to start it where a machine has none (a
+# plain X11 desktop), and it would read them from the medium on X11 too. The
+# wizard loads them as it chooses Wayland (toolkit/wayland/WaylandLibraries);
+# its calls to them are bound at their first use, so never at once (-z now).
+# wizard/ calls this for Setup.
+find_program(PATCHELF patchelf REQUIRED)
+function(setup_wayland_libraries_on_demand target)
+  target_link_options(${target} PRIVATE -Wl,-z,lazy)
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${PATCHELF} --remove-needed libwayland-client.so.0
+                             --remove-needed libwayland-cursor.so.0 $<TARGET_FILE:${target}>
+                     VERBATIM)
+endfunction()
+
 add_subdirectory(setupfiles)
 # The faces' table the wizard loads them by (and the faces, which the folder takes from the main build).
 add_subdirectory(fonts)

@@ -10,6 +10,8 @@
   processor_of(folder) the processor a shipped folder is for
   from_the_machine()   a regex that a library's file name matches when
                        packaging/from-the-machine.txt lists it
+  on_wayland_alone()   the libraries of lib/ the wizard loads only as it
+                       starts on Wayland (packaging/shipped-libraries.txt)
 
 The regexes are to be searched (re.search), as CMake matches the same
 patterns when the folder is bundled.
@@ -109,3 +111,8 @@ def from_the_machine():
     packaging/from-the-machine.txt lists."""
     return _any_of(listed("from-the-machine.txt"))
 
+
+def on_wayland_alone():
+    """The libraries packaging/shipped-libraries.txt marks as loaded only
+    as the wizard starts on Wayland (a reason that begins "On Wayland:")."""
+    return {name for name, reason in _entries("shipped-libraries.txt") if reason.startswith("On Wayland:")}

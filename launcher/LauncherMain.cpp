@@ -194,6 +194,10 @@ int Launch(int argc, char** argv, char** /* envp: environ holds it */)
     arguments[n++] = libraryPath.text;
     arguments[n++] = program.text;
     for (int i = 1; i < argc; ++i) arguments[n++] = argv[i];
+    // The wizard binds its calls into Wayland's libraries as it makes them,
+    // once it has loaded those (on Wayland alone): binding every call at the
+    // start would refuse it on a machine without them.
+    ::unsetenv("LD_BIND_NOW");
     // environ, not envp: setenv above may have moved it.
     ::execve(loader.text, arguments, environ);
     if (errno == EACCES && ourCLibrary) ExecuteFromMemory(loader.text, arguments, environ);

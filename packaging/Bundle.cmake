@@ -20,14 +20,30 @@ foreach(line IN LISTS lines)
   list(APPEND from_the_machine "${pattern}")
 endforeach()
 
+include("${SETUP_PACKAGING_DIR}/TargetFile.cmake")
+
+# What the wizard loads only as it starts on Wayland, and so does not name
+# among its needs (packaging/shipped-libraries.txt: "On Wayland:"), from the
+# target's library folders, with what they need in turn.
+file(STRINGS "${SETUP_PACKAGING_DIR}/shipped-libraries.txt" lines REGEX "^[^# \t]+[ \t]+On Wayland:")
+set(loaded_later)
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "[ \t].*" "" name "${line}")
+  find_target_file("${name}" found)
+  list(APPEND loaded_later "${found}")
+endforeach()
+
 file(GET_RUNTIME_DEPENDENCIES
   EXECUTABLES ${programs}
+  LIBRARIES ${loaded_later}
   RESOLVED_DEPENDENCIES_VAR libraries
   UNRESOLVED_DEPENDENCIES_VAR missing
   PRE_EXCLUDE_REGEXES ${from_the_machine})
 if(missing)
   message(FATAL_ERROR "Setup needs libraries that cannot be found: ${missing}")
 endif()
+list(APPEND libraries ${loaded_later})
+list(REMOVE_DUPLICATES libraries)
 set(shipped)
 foreach(library IN LISTS libraries)
   # Under the name the program asks for, as one file: no symbolic links,
@@ -41,8 +57,6 @@ foreach(library IN LISTS shipped)
   execute_process(COMMAND "${SETUP_PATCHELF}" --set-rpath "$ORIGIN" "${library}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 # The programs find them through the library path the launcher gives.
-
-include("${SETUP_PACKAGING_DIR}/TargetFile.cmake")
 
 # The C library for older machines: packaging/runtime-libraries.txt, from
 # the target's glibc as Debian keeps it, the one the programs were built on.

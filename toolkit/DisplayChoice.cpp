@@ -1,5 +1,6 @@
 #include "toolkit/DisplayChoice.h"
 
+#include "toolkit/wayland/WaylandLibraries.h"
 #include "toolkit/wayland/WaylandProbe.h"
 
 #include <QCoreApplication>
@@ -137,8 +138,12 @@ bool HasPlugin(const std::string& name)
                    .value(QStringLiteral("Keys"))
                    .toVariant()
                    .toStringList()
-                   .contains(QString::fromStdString(name), Qt::CaseInsensitive))
-            return true;
+                   .contains(QString::fromStdString(name), Qt::CaseInsensitive)) {
+            if (!IsWaylandPlatform(name)) return true;
+            // There only with the libraries it binds to, loaded as it is chosen.
+            std::string failure;
+            return LoadWaylandLibraries(failure);
+        }
     }
     QStringList folders;
     for (const QString& path : QCoreApplication::libraryPaths()) folders << path + QStringLiteral("/platforms");

@@ -31,7 +31,7 @@ from harness.walks import (ADMIN, STATION, choose, information_page, message_box
                            type_page)
 from harness.texts import RIGHT_TO_LEFT
 from harness.wizard import wizard_on_desktop
-from harness.packaging_lists import from_the_machine, processor_of, processors
+from harness.packaging_lists import from_the_machine, on_wayland_alone, processor_of, processors
 
 TITLE = "Fleet Wizard"
 SETTINGS = b"[Info]\r\nWindowTitle=Fleet Wizard\r\n"
@@ -682,9 +682,18 @@ def loads_from_the_folder(s):
         f"the pages are not drawn with the shipped font: {[p for p in mapped if 'font' in p.lower()]}"
     # lib/runtime is for machines older than this one: not loaded here.
     runtimes_as_expected(mapped, s.folder.path, ours=())
+    folder_libraries_as_expected(s, mapped)
+
+
+def folder_libraries_as_expected(s, mapped):
+    """Every library of the folder's lib/ in use, but those the wizard loads
+    only as it starts on Wayland, which it leaves unread on X11."""
     lib = os.path.join(s.folder.path, "lib")
-    unused = [name for name in os.listdir(lib) if ".so" in name and os.path.join(lib, name) not in mapped]
-    assert not unused, f"shipped and not loaded: {unused}"
+    wayland = on_wayland_alone() if s.desktop.can("x11") else set()
+    loaded = {name for name in os.listdir(lib) if ".so" in name and os.path.join(lib, name) in mapped}
+    shipped = {name for name in os.listdir(lib) if ".so" in name}
+    assert loaded == shipped - wayland, \
+        f"shipped and not loaded: {sorted(shipped - wayland - loaded)}; loaded on X11: {sorted(loaded & wayland)}"
 
 
 @needs("close")
@@ -1326,11 +1335,14 @@ PLAIN_ROOTS = {"plain_x11": "plain-x11", "plain_x11_wayland": "plain-x11-wayland
 def in_plain_root(root_name, desktop, program, data):
     """The shipped folder where the machine has no Wayland library (or the
     machine's beside the folder's): the station run, saying nothing on the
-    terminal, the folder's Wayland libraries loaded and no machine's copy of
-    them; on X11, setupcheck's check and preview too."""
+    terminal, where the session binds every call at the start too
+    (LD_BIND_NOW), the folder's Wayland libraries loaded on Wayland, none on
+    X11, and no machine's copy of them; on X11, setupcheck's check and
+    preview too."""
     processor = processor_of(os.path.dirname(program))
     root = debian_root.make(root_name, processor.debian)
-    with wizard_on_desktop(desktop, program, data, files=FILES, shipped=True,
+    # As a hardened session may set it: every call bound at the start.
+    with wizard_on_desktop(desktop, program, data, files=FILES, shipped=True, env={"LD_BIND_NOW": "1"},
                            launcher=debian_root.launcher(root)) as s:
         checks = typical_checks(s)
         lib = os.path.join(s.folder.path, "lib")
@@ -1340,9 +1352,10 @@ def in_plain_root(root_name, desktop, program, data):
             if step == "progress":
                 mapped = debian_root.as_seen_inside(root, s.run.mapped_files())
                 runtimes_as_expected(mapped, s.folder.path, ())
-                wayland = [path for path in mapped if re.search(r"/lib(wayland-[a-z]+|ffi)\.so", path)]
-                assert sorted(os.path.dirname(path) for path in wayland) == [lib] * 3, \
-                    f"Wayland's libraries not the folder's three: {wayland}"
+                folder_libraries_as_expected(s, as_folder_files(mapped, s.folder.path))
+                theirs = [path for path in mapped if re.search(r"/lib(wayland-[a-z]+|ffi)\.so", path)
+                          and not path.startswith(lib + "/")]
+                assert not theirs, f"the machine's Wayland libraries loaded: {theirs}"
         try:
             station_run(s, TITLE, at=at)
         finally:
@@ -1364,10 +1377,11 @@ def in_plain_root(root_name, desktop, program, data):
             assert sorted(os.listdir(pictures)) == PREVIEWS, os.listdir(pictures)
 
 
+# On X11, and on Wayland where most users are (GNOME Shell), on every processor.
 for _root, _display, _what in (("plain_x11", "x11", "a plain X11 desktop, no Wayland library on the machine"),
-                               ("plain_x11", "weston", "Wayland, no Wayland library on the machine"),
-                               ("plain_x11_wayland", "weston", "Wayland, the machine's Wayland libraries beside "
-                                                               "the folder's")):
+                               ("plain_x11", "gnome", "Wayland, no Wayland library on the machine"),
+                               ("plain_x11_wayland", "gnome", "Wayland, the machine's Wayland libraries beside "
+                                                              "the folder's")):
     globals()[f"case_shipped_in_{_root}_on_{_display}"] = once_on(
         _display, in_plain_root, PLAIN_ROOTS[_root],
         doc=f"The shipped folder on {_what}: " + in_plain_root.__doc__.split(": ", 1)[1])

@@ -18,7 +18,7 @@ import sys
 import tempfile
 
 from harness import debian_root
-from harness.packaging_lists import from_the_machine, licences, listed, processor_of, runtime_files
+from harness.packaging_lists import from_the_machine, licences, listed, on_wayland_alone, processor_of, runtime_files
 
 ARCHIVE_BUDGET = 6_000_000  # bytes
 FOLDER_BUDGET = 24_000_000
@@ -103,32 +103,46 @@ def unpacked(path, work):
     return into
 
 
-def needed(path):
-    """The libraries an ELF file names as needed (a program the folder keeps
-    compressed, unpacked first)."""
+def dynamic_section(path):
+    """An ELF file's dynamic section as readelf prints it (a program the
+    folder keeps compressed, unpacked first)."""
     with tempfile.TemporaryDirectory() as work:
-        out = subprocess.run(["readelf", "-d", unpacked(path, work)], capture_output=True, text=True,
-                             check=True).stdout
-    return re.findall(r"\(NEEDED\)\s+Shared library: \[(.*)\]", out)
+        return subprocess.run(["readelf", "-d", unpacked(path, work)], capture_output=True, text=True,
+                              check=True).stdout
+
+
+def needed(path):
+    """The libraries an ELF file names as needed."""
+    return re.findall(r"\(NEEDED\)\s+Shared library: \[(.*)\]", dynamic_section(path))
 
 
 def programs(folder):
     """libexec/Setup.zst and libexec/setupcheck.zst (the programs, compressed)
     each hold Qt and the C++ runtime inside: every library they need is in lib/
     or one the machine gives (packaging/from-the-machine.txt), and none is
-    Qt's or the C++ runtime."""
+    Qt's or the C++ runtime; none names what the wizard loads only as it
+    starts on Wayland (packaging/shipped-libraries.txt), and both bind their
+    calls lazily, which that load needs."""
     failed = 0
     shipped = {name for name in os.listdir(os.path.join(folder, "lib"))}
     machine = from_the_machine()
+    wayland = on_wayland_alone()
     for name in ("Setup.zst", "setupcheck.zst"):
-        names = needed(os.path.join(folder, "libexec", name))
+        section = dynamic_section(os.path.join(folder, "libexec", name))
+        names = re.findall(r"\(NEEDED\)\s+Shared library: \[(.*)\]", section)
         qt = [library for library in names if library.startswith(("libQt6", "libstdc++", "libgcc_s", "libicu"))]
         elsewhere = [library for library in names if library not in shipped and not machine.search(library)]
+        early = sorted(wayland & set(names))
+        at_once = re.search(r"\(BIND_NOW\)|\(FLAGS(_1)?\).*\bNOW\b", section)
         if qt or elsewhere:
             print(f"libexec/{name} needs {qt + elsewhere}: neither inside it, in lib/, nor the machine's")
             failed = 1
+        elif early or at_once:
+            print(f"libexec/{name} names {early} as needed, or binds at once ({at_once and at_once.group(0)}): "
+                  "it would not start where the machine has no Wayland library")
+            failed = 1
         else:
-            print(f"libexec/{name}: Qt and the C++ runtime inside; needs {', '.join(names)}")
+            print(f"libexec/{name}: Qt and the C++ runtime inside; needs {', '.join(names)}; bound lazily")
     return failed
 
 
