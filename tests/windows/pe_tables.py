@@ -1,12 +1,13 @@
 """The tables of a PE image (Setup.exe) that say which libraries Windows
 loads into it, and how: the imports, the delay-loaded imports and the load
-configuration, read from the file's own headers."""
+configuration, read from the file's own headers; and whether it carries a
+certificate table (a signature)."""
 
 import struct
 from dataclasses import dataclass, field
 
 # The data directories' places (IMAGE_DIRECTORY_ENTRY_*).
-IMPORT, LOAD_CONFIG, DELAY_IMPORT = 1, 10, 13
+IMPORT, CERTIFICATES, LOAD_CONFIG, DELAY_IMPORT = 1, 4, 10, 13
 # The 64-bit load configuration's DependentLoadFlags, and the flag that
 # keeps the static imports' search in System32.
 DEPENDENT_LOAD_FLAGS_AT = 0x4E
@@ -20,6 +21,7 @@ class PeTables:
     image_base: int = 0
     imports: list = field(default_factory=list)  # the DLLs' names, as written
     delay_imports: dict = field(default_factory=dict)  # name: the functions taken from it
+    certificates_size: int = 0  # the certificate table's (Authenticode); 0: unsigned
     load_config_size: int = 0  # 0: no load configuration
     dependent_load_flags: int = None
 
@@ -98,6 +100,7 @@ def read_tables(data):
         base = 0 if attributes & 1 else image.image_base
         tables.delay_imports[image.string(name - base)] = image.names(names - base)
         rva += 32
+    tables.certificates_size = image.directory(CERTIFICATES)[1]
     rva, size = image.directory(LOAD_CONFIG)
     if rva:
         at = image.offset(rva)
