@@ -23,6 +23,7 @@ class PeTables:
     delay_imports: dict = field(default_factory=dict)  # name: the functions taken from it
     certificates_size: int = 0  # the certificate table's (Authenticode); 0: unsigned
     load_config_size: int = 0  # 0: no load configuration
+    sections: list = field(default_factory=list)  # (name, file offset, bytes in the file)
     dependent_load_flags: int = None
 
 
@@ -49,9 +50,11 @@ class _Image:
         self.directories = [struct.unpack_from("<II", data, optional + 112 + 8 * i) for i in range(count)]
         table = optional + optional_size
         self.sections = []
+        self.names = []
         for i in range(sections):
             virtual_size, address, raw_size, raw_at = struct.unpack_from("<IIII", data, table + 40 * i + 8)
             self.sections.append((address, max(virtual_size, raw_size), raw_at, raw_size))
+            self.names.append(data[table + 40 * i:table + 40 * i + 8].rstrip(b"\0").decode("ascii", "replace"))
 
     def directory(self, index):
         return self.directories[index] if index < len(self.directories) else (0, 0)
@@ -68,7 +71,7 @@ class _Image:
         at = self.offset(rva)
         return self.data[at:self.data.index(b"\0", at)].decode("ascii")
 
-    def names(self, rva, ordinal_flag=1 << 63):
+    def imported(self, rva, ordinal_flag=1 << 63):
         """The functions an import name table names (#n by ordinal)."""
         names = []
         at = self.offset(rva)
@@ -83,7 +86,8 @@ class _Image:
 def read_tables(data):
     """PeTables of a 64-bit PE image's bytes; PeError where they are none."""
     image = _Image(data)
-    tables = PeTables(machine=image.machine, subsystem=image.subsystem, image_base=image.image_base)
+    sections = [(name, raw_at, raw_size) for name, (_, _, raw_at, raw_size) in zip(image.names, image.sections)]
+    tables = PeTables(machine=image.machine, subsystem=image.subsystem, image_base=image.image_base, sections=sections)
     rva, _ = image.directory(IMPORT)
     while rva:
         original, _, _, name, first = struct.unpack_from("<IIIII", data, image.offset(rva))
@@ -98,7 +102,7 @@ def read_tables(data):
             break
         # Attributes bit 0: the fields are RVAs; without it, addresses.
         base = 0 if attributes & 1 else image.image_base
-        tables.delay_imports[image.string(name - base)] = image.names(names - base)
+        tables.delay_imports[image.string(name - base)] = image.imported(names - base)
         rva += 32
     tables.certificates_size = image.directory(CERTIFICATES)[1]
     rva, size = image.directory(LOAD_CONFIG)
