@@ -13,7 +13,7 @@ mode=${1:-check}
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
 
-seeds=("$top/tests/data/profile-vectors/cases" "$top/example")
+seeds=("$top/tests/data/profile-vectors/cases" "$top/example" "$top/tests/data/authenticode")
 # The targets and their bounded runs: fuzz/targets.txt.
 declare -A check_runs=()
 targets=()

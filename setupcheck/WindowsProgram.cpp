@@ -1,6 +1,7 @@
 #include "setupcheck/WindowsProgram.h"
 
 #include "setupcheck/ProcessorNames.h"
+#include "setupfiles/Authenticode.h"
 #include "setupfiles/ProgramFile.h"
 
 #include <optional>
@@ -45,6 +46,32 @@ void CheckSubsystem(int subsystem, FileFindings& findings)
                          + ", neither the desktop's (2) nor a console's (3): Windows does not start it as a program");
 }
 
+// Whose signature the program carries. Unsigned is the normal case until a
+// release is signed, so it is a note; one that does not read is a warning,
+// since Windows then takes the program for one whose signature is broken.
+void CheckSignature(const std::string& path, FileFindings& findings)
+{
+    const setupfiles::Signature signature = setupfiles::ReadSignature(path);
+    switch (signature.state) {
+    case setupfiles::Signature::State::Signed:
+        findings.Add(0, Severity::Note,
+                     "signed (Authenticode) by " + signature.signer
+                         + " (whether the signature holds, Windows tells; osslsigncode verify too)");
+        break;
+    case setupfiles::Signature::State::Unsigned:
+        findings.Add(0, Severity::Note,
+                     "not signed (no Authenticode signature): Windows' SmartScreen warns a user who downloaded it "
+                     "(\"Windows protected your PC\"), and company policies may block it; sign the release "
+                     "(docs/windows.md)");
+        break;
+    case setupfiles::Signature::State::Unreadable:
+        findings.Add(0, Severity::Warning,
+                     "its Authenticode signature does not read (" + signature.problem
+                         + "): Windows takes it for a program whose signature is broken");
+        break;
+    }
+}
+
 }  // namespace
 
 WindowsPrograms CheckWindowsPrograms(const std::string& folder, std::vector<Finding>& findings)
@@ -63,6 +90,7 @@ WindowsPrograms CheckWindowsPrograms(const std::string& folder, std::vector<Find
         if (!header) continue;  // gone since it was listed
         CheckMachine(header->machine, fileFindings);
         CheckSubsystem(header->subsystem, fileFindings);
+        CheckSignature(path, fileFindings);
         if (programs.names.size() == 1) programs.peMachine = header->machine;
     }
     return programs;

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTest>
+#include <QtEndian>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -72,6 +73,22 @@ QByteArray Pe(quint16 machine, quint16 subsystem = kGui, quint16 characteristics
 }
 const QByteArray kWindowsProgram = Pe(0x8664);
 const QByteArray kGoodAutorunInf = "[AutoRun]\r\nopen=Setup.exe\r\nlabel=Acme Fleet Manager 4.2 Setup\r\n";
+
+// A tiny program signed (Authenticode) by osslsigncode with a throwaway
+// certificate (tests/data/authenticode/make.sh), and its signer's subject as
+// Windows shows it; then the same with a byte of its certificate table
+// changed (at: from the table's start).
+QByteArray SignedProgram(int at = -1, char value = 0)
+{
+    QFile file(TEST_DATA_DIR "/authenticode/signed.exe");
+    if (!file.open(QIODevice::ReadOnly)) qFatal("no %s", qPrintable(file.fileName()));
+    QByteArray bytes = file.readAll();
+    const auto le32 = [&](int offset) { return qFromLittleEndian<quint32>(bytes.constData() + offset); };
+    const int table = int(le32(int(le32(0x3c)) + 24 + 112 + 8 * 4));  // the certificate table's file offset
+    if (at >= 0) bytes[table + at] = value;
+    return bytes;
+}
+const QString kSigner = "CN=Acme Fleet Setup, O=Acme Fleet GmbH, L=M\u00fcnchen, C=DE";
 
 // Text as Notepad saves it in "UTF-16 LE": the mark, then the code units.
 QByteArray Utf16(const QString& text)
@@ -279,26 +296,30 @@ void TestSetupCheck::findings_data()
         << "differs from README only in letter case";
 
     // The Windows program, and the autorun.inf that starts it from a disc.
+    // Each program a note of its own besides: it is not signed.
     const Files windows{{"Setup.exe", kWindowsProgram}, {"autorun.inf", kGoodAutorunInf}};
     const auto with = [&](const Files& more) {
         Files files = windows;
         for (auto it = more.begin(); it != more.end(); ++it) files[it.key()] = it.value();
         return files;
     };
-    QTest::newRow("programs for both systems") << with({{"Setup", kPcElf}}) << QStringList{} << "";
+    QTest::newRow("programs for both systems") << with({{"Setup", kPcElf}}) << QStringList{"Setup.exe:0: note"} << "";
     QTest::newRow("a Windows program without autorun.inf")
-        << with({{"autorun.inf", "<missing>"}}) << QStringList{"autorun.inf:0: note"}
+        << with({{"autorun.inf", "<missing>"}}) << QStringList{"Setup.exe:0: note", "autorun.inf:0: note"}
         << "from a disc, Windows will not offer to start Setup.exe (a stick needs none";
     QTest::newRow("two Windows programs")
-        << with({{"Tools.exe", kWindowsProgram}}) << QStringList{"Tools.exe:0: warning"}
+        << with({{"Tools.exe", kWindowsProgram}})
+        << QStringList{"Setup.exe:0: note", "Tools.exe:0: warning", "Tools.exe:0: note"}
         << "a second Windows program, beside Setup.exe";
     QTest::newRow("a 32-bit Windows program")
-        << with({{"Setup.exe", Pe(0x14c, kGui, kExecutable, 0x10b)}}) << QStringList{"Setup.exe:0: warning"}
+        << with({{"Setup.exe", Pe(0x14c, kGui, kExecutable, 0x10b)}})
+        << QStringList{"Setup.exe:0: warning", "Setup.exe:0: note"}
         << "a program for 32-bit PC (x86) Windows, not the wizard's Windows build, which is for 64-bit PC (x86-64)";
-    QTest::newRow("an Arm Windows program") << with({{"Setup.exe", Pe(0xaa64)}}) << QStringList{"Setup.exe:0: warning"}
-                                            << "64-bit Arm (aarch64) Windows, which Windows on 64-bit PCs cannot run";
+    QTest::newRow("an Arm Windows program")
+        << with({{"Setup.exe", Pe(0xaa64)}}) << QStringList{"Setup.exe:0: warning", "Setup.exe:0: note"}
+        << "64-bit Arm (aarch64) Windows, which Windows on 64-bit PCs cannot run";
     QTest::newRow("a console Windows program")
-        << with({{"Setup.exe", Pe(0x8664, kConsole)}}) << QStringList{"Setup.exe:0: warning"}
+        << with({{"Setup.exe", Pe(0x8664, kConsole)}}) << QStringList{"Setup.exe:0: warning", "Setup.exe:0: note"}
         << "a console program: Windows opens a console window with it";
     QTest::newRow("a library named .exe") << with({{"Setup.exe", Pe(0x8664, kGui, kDll)}})
                                           << QStringList{"autorun.inf:0: warning", "autorun.inf:2: warning"}
@@ -307,35 +328,40 @@ void TestSetupCheck::findings_data()
         << with({{"Setup.exe", "<missing>"}}) << QStringList{"autorun.inf:0: warning", "autorun.inf:2: warning"}
         << "there is no Windows program (a .exe file) at the folder's top";
     QTest::newRow("autorun.inf a directory")
-        << with({{"autorun.inf", "<directory>"}}) << QStringList{"autorun.inf:0: warning"} << "not a regular file";
-    QTest::newRow("no [AutoRun] section") << with({{"autorun.inf", "[Setup]\r\nopen=Setup.exe\r\n"}})
-                                          << QStringList{"autorun.inf:0: warning"} << "there is no [AutoRun] section";
+        << with({{"autorun.inf", "<directory>"}}) << QStringList{"Setup.exe:0: note", "autorun.inf:0: warning"}
+        << "not a regular file";
+    QTest::newRow("no [AutoRun] section")
+        << with({{"autorun.inf", "[Setup]\r\nopen=Setup.exe\r\n"}})
+        << QStringList{"Setup.exe:0: note", "autorun.inf:0: warning"} << "there is no [AutoRun] section";
     QTest::newRow("no open") << with({{"autorun.inf", "[AutoRun]\r\nlabel=Acme Fleet Manager 4.2 Setup\r\n"}})
-                             << QStringList{"autorun.inf:1: warning"}
+                             << QStringList{"Setup.exe:0: note", "autorun.inf:1: warning"}
                              << "[AutoRun] has no open=: Windows offers nothing to start from the disc "
                                 "(open=Setup.exe starts the wizard)";
     QTest::newRow("open naming a missing file")
         << with({{"autorun.inf", "[AutoRun]\nopen=Install.exe\nlabel=Acme Fleet Manager 4.2 Setup\n"}})
-        << QStringList{"autorun.inf:2: warning"} << "open= names Install.exe, which the folder does not hold";
+        << QStringList{"Setup.exe:0: note", "autorun.inf:2: warning"}
+        << "open= names Install.exe, which the folder does not hold";
     QTest::newRow("open naming the Linux program")
         << with({{"Setup", kPcElf}, {"autorun.inf", "[AutoRun]\nopen=Setup\nlabel=Acme Fleet Manager 4.2 Setup\n"}})
-        << QStringList{"autorun.inf:2: warning"}
+        << QStringList{"Setup.exe:0: note", "autorun.inf:2: warning"}
         << "open= names Setup, a Linux program, which Windows cannot start: name the Windows program, Setup.exe";
     QTest::newRow("open naming a text file")
         << with({{"autorun.inf", "[AutoRun]\nopen=text.dat\nlabel=Acme Fleet Manager 4.2 Setup\n"}})
-        << QStringList{"autorun.inf:2: warning"} << "open= names text.dat, which is no Windows program";
+        << QStringList{"Setup.exe:0: note", "autorun.inf:2: warning"}
+        << "open= names text.dat, which is no Windows program";
     QTest::newRow("open in a folder below, quoted, with an argument")
         << with({{"bin", "<directory>"},
                  {"bin/Tool.exe", kWindowsProgram},
                  {"autorun.inf", "[AutoRun]\nopen=\"BIN\\tool.exe\" /quiet\nlabel=Acme Fleet Manager 4.2 Setup\n"}})
-        << QStringList{} << "";
+        << QStringList{"Setup.exe:0: note"} << "";
     QTest::newRow("open given twice") << with(
         {{"autorun.inf", "[AutoRun]\nopen=Setup.exe\nopen=Other.exe\nlabel=Acme Fleet Manager 4.2 Setup\n"}})
-                                      << QStringList{"autorun.inf:3: warning"}
+                                      << QStringList{"Setup.exe:0: note", "autorun.inf:3: warning"}
                                       << "open= is given again: Windows takes the first, at line 2";
     QTest::newRow("[AutoRun] given twice")
         << with({{"autorun.inf", kGoodAutorunInf + "[autorun]\r\nopen=Other.exe\r\n"}})
-        << QStringList{"autorun.inf:4: warning"} << "[autorun] appears again: Windows reads only the section at line 1";
+        << QStringList{"Setup.exe:0: note", "autorun.inf:4: warning"}
+        << "[autorun] appears again: Windows reads only the section at line 1";
     QTest::newRow("section, keys and names in any letter case")
         << with({{"Setup.exe", "<missing>"},
                  {"SETUP.EXE", kWindowsProgram},
@@ -343,27 +369,44 @@ void TestSetupCheck::findings_data()
                  {"AUTORUN.INF",
                   "[autorun]\r\nOPEN=setup.exe\r\nIcon=Setup.EXE,0\r\nLabel=Acme Fleet Manager 4.2 "
                   "Setup\r\n"}})
-        << QStringList{} << "";
+        << QStringList{"SETUP.EXE:0: note"} << "";
     QTest::newRow("an icon the folder lacks")
-        << with({{"autorun.inf", kGoodAutorunInf + "icon=Setup.ico\r\n"}}) << QStringList{"autorun.inf:4: warning"}
+        << with({{"autorun.inf", kGoodAutorunInf + "icon=Setup.ico\r\n"}})
+        << QStringList{"Setup.exe:0: note", "autorun.inf:4: warning"}
         << "icon= names Setup.ico, which the folder does not hold: Explorer shows the drive's plain icon";
     QTest::newRow("no label") << with({{"autorun.inf", "[AutoRun]\r\nopen=Setup.exe\r\n"}})
-                              << QStringList{"autorun.inf:1: note"}
+                              << QStringList{"Setup.exe:0: note", "autorun.inf:1: note"}
                               << "[AutoRun] has no label=: Explorer names the disc by its volume label";
     QTest::newRow("a label other than the title")
         << with({{"autorun.inf", "[AutoRun]\r\nopen=Setup.exe\r\nlabel=Acme\r\n"}})
-        << QStringList{"autorun.inf:3: note"}
+        << QStringList{"Setup.exe:0: note", "autorun.inf:3: note"}
         << "label= is \"Acme\", where the pages are captioned \"Acme Fleet Manager 4.2 Setup\"";
     QTest::newRow("a label in UTF-8") << with({{"settings.dat", "[Info]\nWindowTitle=Caf\xc3\xa9\n"},
                                                {"autorun.inf", "[AutoRun]\nopen=Setup.exe\nlabel=Caf\xc3\xa9\n"}})
-                                      << QStringList{"settings.dat:0: note", "autorun.inf:3: warning"}
+                                      << QStringList{"settings.dat:0: note", "Setup.exe:0: note",
+                                                     "autorun.inf:3: warning"}
                                       << "label= is UTF-8, which Windows reads in the code page of its own language";
     QTest::newRow("a label in UTF-16") << with(
         {{"settings.dat", "[Info]\nWindowTitle=Caf\xc3\xa9\n"},
          {"autorun.inf", Utf16("[AutoRun]\r\nopen=Setup.exe\r\nlabel=Caf\u00e9\r\n")}})
-                                       << QStringList{"settings.dat:0: note"} << "";
+                                       << QStringList{"settings.dat:0: note", "Setup.exe:0: note"} << "";
+    QTest::newRow("a signed Windows program")
+        << with({{"Setup.exe", SignedProgram()}}) << QStringList{"Setup.exe:0: note"}
+        << "Setup.exe: note: signed (Authenticode) by " + kSigner + " (whether the signature holds";
+    QTest::newRow("an unsigned Windows program")
+        << with({}) << QStringList{"Setup.exe:0: note"}
+        << "not signed (no Authenticode signature): Windows' SmartScreen warns a user who downloaded it";
+    QTest::newRow("a signature cut short")
+        << with({{"Setup.exe", SignedProgram().chopped(200)}}) << QStringList{"Setup.exe:0: warning"}
+        << "its Authenticode signature does not read (its certificate table lies past the file's end)";
+    QTest::newRow("a certificate table of another kind")
+        << with({{"Setup.exe", SignedProgram(6, 1)}}) << QStringList{"Setup.exe:0: warning"}
+        << "its certificate table holds a certificate of type 1, not an Authenticode signature";
+    QTest::newRow("a signature that is not DER") << with({{"Setup.exe", SignedProgram(8, 0x31)}})
+                                                 << QStringList{"Setup.exe:0: warning"} << "(its signature is not DER)";
     QTest::newRow("the shipped autorun.inf")
-        << with({{"Setup", kPcElf}, {"autorun.inf", ShippedAutorunInf()}}) << QStringList{"autorun.inf:8: note"}
+        << with({{"Setup", kPcElf}, {"autorun.inf", ShippedAutorunInf()}})
+        << QStringList{"Setup.exe:0: note", "autorun.inf:8: note"}
         << "label= is \"Setup\", where the pages are captioned \"Acme Fleet Manager 4.2 Setup\"";
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Setup.exe's zip as shipped: its size, its layout, the program's kind and
-imports, and a licence for each of its files.
+imports (no library from outside System32: those that are not KnownDLLs
+delay-loaded, the load configuration's search in System32), and a licence
+for each of its files.
 
 usage (from the top of the tree):
   python3 -m tests.windows.check_zip ZIP
@@ -8,11 +10,10 @@ usage (from the top of the tree):
 
 import fnmatch
 import os
-import re
-import subprocess
 import sys
-import tempfile
 import zipfile
+
+from tests.windows.pe_tables import LOAD_LIBRARY_SEARCH_SYSTEM32, PeError, read_tables
 
 BUDGET = 6_000_000
 # Windows' own libraries, on every Windows 10 and 11.
@@ -24,6 +25,13 @@ SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "shell32.dll", "ole32.
                "api-ms-win-core-winrt-string-l1-1-0.dll", "bcrypt.dll", "comctl32.dll", "crypt32.dll", "ntdll.dll",
                "rpcrt4.dll", "secur32.dll", "iphlpapi.dll", "dnsapi.dll", "shcore.dll", "d3d9.dll", "d3d12.dll",
                "dcomp.dll"}
+# Windows' KnownDLLs (HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\KnownDLLs
+# on Windows 10 and 11), which the loader maps from System32 whatever folder
+# holds a file of that name; ntdll and the API sets are never searched for.
+KNOWN_DLLS = {"advapi32.dll", "clbcatq.dll", "combase.dll", "comdlg32.dll", "coml2.dll", "difxapi.dll", "gdi32.dll",
+              "gdiplus.dll", "imagehlp.dll", "imm32.dll", "kernel32.dll", "msctf.dll", "msvcrt.dll", "normaliz.dll",
+              "nsi.dll", "ole32.dll", "oleaut32.dll", "psapi.dll", "rpcrt4.dll", "sechost.dll", "setupapi.dll",
+              "shcore.dll", "shell32.dll", "shlwapi.dll", "user32.dll", "wldap32.dll", "ws2_32.dll", "ntdll.dll"}
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
@@ -35,6 +43,33 @@ def licence_lines():
                 folder, licence, _, covers = line.split()[:4]
                 lines.append((folder, licence, covers.split(",")))
     return lines
+
+
+def program_failures(tables):
+    """What is wrong with the program's kind and with the libraries it loads."""
+    failures = []
+    if tables.machine != 0x8664:
+        failures.append("Setup.exe is not a 64-bit PC program")
+    if tables.subsystem != 2:
+        failures.append("Setup.exe is not a program of the desktop (its subsystem is not Windows GUI)")
+    imports = sorted({m.lower() for m in tables.imports})
+    delayed = sorted({m.lower() for m in tables.delay_imports})
+    print(f"Setup.exe imports: {', '.join(imports)}")
+    print(f"Setup.exe delay-loads: {', '.join(delayed) or 'nothing'}")
+    foreign = [d for d in imports + delayed if d not in SYSTEM_DLLS]
+    if foreign:
+        failures.append(f"Setup.exe imports libraries Windows does not have: {foreign}")
+    # A static import that is not a KnownDLL is looked for in the program's
+    # folder first, before any code of the program's can narrow the search.
+    searched = [d for d in imports if d not in KNOWN_DLLS and not d.startswith("api-ms-win-")]
+    if searched:
+        failures.append(f"Setup.exe imports libraries that are not KnownDLLs, which Windows would load from its "
+                        f"folder: {searched} (delay-load them: wizard/windows/delay-loaded.txt)")
+    if tables.dependent_load_flags != LOAD_LIBRARY_SEARCH_SYSTEM32:
+        failures.append(f"Setup.exe's load configuration does not keep its imports' search in System32 "
+                        f"(DependentLoadFlags {tables.dependent_load_flags}, table of {tables.load_config_size} "
+                        f"bytes; wanted {LOAD_LIBRARY_SEARCH_SYSTEM32:#x})")
+    return failures
 
 
 def main():
@@ -73,20 +108,13 @@ def main():
         if licence not in files:
             failures.append(f"{licence} is missing")
     # A program of the desktop, x86-64, importing only Windows' own libraries.
-    with tempfile.NamedTemporaryFile(suffix=".exe") as exe:
-        exe.write(program)
-        exe.flush()
-        headers = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", exe.name], capture_output=True, text=True,
-                                 check=True).stdout
-    if "file format pei-x86-64" not in headers:
-        failures.append("Setup.exe is not a 64-bit PC program")
-    if not re.search(r"Subsystem\s+00000002", headers):
-        failures.append("Setup.exe is not a program of the desktop (its subsystem is not Windows GUI)")
-    imports = sorted({m.lower() for m in re.findall(r"DLL Name: (\S+)", headers)})
-    print(f"Setup.exe imports: {', '.join(imports)}")
-    foreign = [d for d in imports if d not in SYSTEM_DLLS]
-    if foreign:
-        failures.append(f"Setup.exe imports libraries Windows does not have: {foreign}")
+    try:
+        tables = read_tables(program)
+    except PeError as e:
+        failures.append(f"Setup.exe's headers do not read: {e}")
+        tables = None
+    if tables:
+        failures += program_failures(tables)
     for failure in failures:
         print(f"FAILED: {failure}", file=sys.stderr)
     return 1 if failures else 0

@@ -22,6 +22,7 @@ from harness.pictures import read_png
 from harness.texts import Texts
 from harness.x11 import X11Desktop
 from harness.waiting import Timeout, wait_until
+from tests.windows.pe_tables import read_file
 
 TITLE = "Fleet Wizard"
 SETTINGS = b"[Info]\r\nWindowTitle=Fleet Wizard\r\n"
@@ -40,7 +41,7 @@ class Run:
     """Setup.exe started by Wine in a folder of its own."""
 
     def __init__(self, desktop, folder, prefix, files, program="Setup.exe", cwd_files=None, lang="C.UTF-8",
-                 pictures=None, language=None, deep=False):
+                 pictures=None, language=None, deep=False, plant=None):
         self.desktop = desktop
         self.texts = Texts.of(language)
         self.pictures = pictures
@@ -59,6 +60,7 @@ class Run:
             with open(os.path.join(self.dir, name), "wb") as f:
                 f.write(data)
         self.prefix = prefix
+        self.program = program
         env = dict(desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", LANG=lang, LC_ALL=lang,
                    WINEDLLOVERRIDES="mscoree,mshtml=")
         self.cwd = self.dir
@@ -68,9 +70,26 @@ class Run:
             for name, data in cwd_files.items():
                 with open(os.path.join(self.cwd, name), "wb") as f:
                     f.write(data)
+        self.planted = []
+        if plant:
+            self.plant(plant)
         self.log = open(os.path.join(self.dir, "wine.log"), "w+")
         self.process = subprocess.Popen(["wine", os.path.join(self.dir, program)], cwd=self.cwd, env=env,
                                         stdout=self.log, stderr=subprocess.STDOUT)
+
+    def plant(self, library):
+        """The library under the name of each the program imports or
+        delay-loads, in its folder and in the current one."""
+        tables = read_file(os.path.join(self.dir, self.program))
+        self.planted = sorted({n.lower() for n in [*tables.imports, *tables.delay_imports]})
+        for folder in {self.dir, self.cwd}:
+            for name in self.planted:
+                shutil.copy(library, os.path.join(folder, name))
+
+    def loaded_from_outside(self):
+        """The planted libraries that loaded: their markers' paths."""
+        return sorted(os.path.join(folder, n[:-len(".loaded")]) for folder in {self.dir, self.cwd}
+                      for n in os.listdir(folder) if n.endswith(".loaded"))
 
     def picture(self, name):
         """The screen as it is now, where pictures are asked for."""
@@ -467,6 +486,22 @@ def text_from_the_current_folder(s):
     assert s.exit_code() == 0
 
 
+@case
+def planted_libraries(s):
+    """A library of each name the program imports or delay-loads, planted
+    in its folder and in the current one: none of them loads (each would
+    leave a marker), and the station run goes as usual."""
+    try:
+        to_progress(s, ["space"])
+        log_complete(s, STATION_ENTRIES)
+        finish(s)
+    finally:
+        loaded = s.loaded_from_outside()
+        print(f"planted: {', '.join(s.planted)}\nloaded from outside System32: {', '.join(loaded) or 'none'}",
+              file=sys.stderr)
+    assert not loaded, f"planted libraries loaded: {loaded}"
+
+
 def settings_with(language):
     return {"settings.dat": SETTINGS + b"Language=" + language + b"\r\n", "text.dat": TEXT, "install.dat": SCRIPT}
 
@@ -480,6 +515,7 @@ SETUPS = {
     "text_from_the_current_folder": dict(cwd_files={"text.dat": b"From the current folder.\r\nSecond line."}),
     "title_without_settings": dict(files={"text.dat": TEXT, "install.dat": SCRIPT}),
     "renamed_program": dict(program="AcmeSetup.exe"),
+    "planted_libraries": dict(cwd_files={"text.dat": TEXT}),
     "western_code_page_title": dict(files={"settings.dat": b"[Info]\r\nWindowTitle=Caf\xe9 \x80\r\n", "text.dat": TEXT,
                                            "install.dat": SCRIPT}, lang="en_US.UTF-8"),
     "cyrillic_code_page_title": dict(files={"settings.dat": b"[Info]\r\nWindowTitle=\xcc\xe0\xf1\xf2\xe5\xf0\r\n",
@@ -493,6 +529,8 @@ def main():
     parser.add_argument("--folder")
     parser.add_argument("--prefix")
     parser.add_argument("--list", action="store_true")
+    parser.add_argument("--planted-library", help="a library that marks its loading (planted_library/), for the"
+                        " planted case")
     parser.add_argument("--pictures", help="a folder for a picture of each step, where the case takes them")
     args = parser.parse_args()
     if args.list:
@@ -500,6 +538,8 @@ def main():
         return 0
     setup = dict(files={"settings.dat": SETTINGS, "text.dat": TEXT, "install.dat": SCRIPT})
     setup.update(SETUPS.get(args.case, {}))
+    if args.case == "planted_libraries":
+        setup["plant"] = args.planted_library
     with X11Desktop("openbox", "openbox") as desktop:
         run = Run(desktop, args.folder, args.prefix, pictures=args.pictures, **setup)
         try:
