@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""How Setup.exe looks under Wine in the settings that change Windows' look:
-a high-contrast colour scheme and scales of 150 % and 200 %. Each case runs
+"""How Setup.exe looks under Wine: drawn by Windows' own theme, and in the
+settings that change Windows' look, a high-contrast colour scheme and
+scales of 150 % and 200 %. Each case runs
 in a prefix of its own with its settings in the registry, so that no other
 case meets them: the registry copied, the drive C: shared (Debian's Wine
 puts 700 MB of libraries there); otherwise as tests/windows/e2e.py runs its
@@ -87,6 +88,23 @@ CASES = {}
 def case(function):
     CASES[function.__name__] = function
     return function
+
+
+@case
+def themed(s):
+    """The buttons drawn by the system's theme (Wine's light.msstyles): a
+    face of one colour top to bottom, where Qt's Fusion draws a gradient."""
+    page = window_named(s.desktop, TITLE, "the information page")
+    x, y, _, _ = page.client
+    picture = os.path.join(s.dir, "screen.png")
+    s.desktop.screenshot(picture)
+    width, _, pixels = read_png(picture)
+    # Exit's face beside its caption: the button at (296, 216), 75 x 25, in
+    # the page (the panel's 8, 8 and the button's 288, 208 in it).
+    column = [pixels[(y + 216 + row) * width + x + 296 + 6] for row in range(4, 21)]
+    assert len(set(column)) == 1, f"Exit's face is not of one colour: {column}"
+    exit_asked(s, "y")
+    assert s.exit_code() == 0
 
 
 @case
