@@ -9,6 +9,7 @@
 // It asks through UI Automation's node functions (uiautomationcore.dll),
 // the interface that Windows' own IUIAutomation client stands on, loaded
 // from System32 at run time.
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -60,8 +61,16 @@ struct Uia {
     NodeRelease nodeRelease;
 };
 
-// The question being asked, for the one left unanswered.
-const char* volatile Asking = "the window's element";
+// The question being asked, for the one left unanswered, and how many
+// were asked: the bound is on one question, not on the walk.
+std::atomic<const char*> Asking{"the window's element"};
+std::atomic<int> Asked{0};
+
+void Ask(const char* question)
+{
+    Asking = question;
+    ++Asked;
+}
 
 std::string Utf8(const wchar_t* text, int length)
 {
@@ -106,7 +115,7 @@ std::string Property(const Uia& uia, HUIANODE node, PROPERTYID id, const char* q
 {
     VARIANT value;
     VariantInit(&value);
-    Asking = question;
+    Ask(question);
     const HRESULT result = uia.getPropertyValue(node, id, &value);
     std::string out = "null";
     if (FAILED(result)) {
@@ -142,7 +151,7 @@ HUIANODE Next(const Uia& uia, HUIANODE node, NavigateDirection direction)
     SAFEARRAY* found = nullptr;
     BSTR structure = nullptr;
     const char* question = direction == NavigateDirection_FirstChild ? "the first child" : "the next sibling";
-    Asking = question;
+    Ask(question);
     const HRESULT result = uia.navigate(node, direction, &all, &request, &found, &structure);
     SysFreeString(structure);
     if (FAILED(result)) {
@@ -228,11 +237,16 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     }
     // Bounded: a system that never answers a question (Wine 8.0 asked for a
-    // window's first child) is told from one that answers slowly.
+    // window's first child) is told from one that answers slowly, by 10 s
+    // without an answer.
     HANDLE thread = CreateThread(nullptr, 0, Answer, &request, 0, nullptr);
-    if (WaitForSingleObject(thread, 10000) == WAIT_TIMEOUT) {
-        Error(Asking, HRESULT_FROM_WIN32(ERROR_TIMEOUT));
-        TerminateProcess(GetCurrentProcess(), 3);
+    for (int asked = Asked, quiet = 0; WaitForSingleObject(thread, 1000) == WAIT_TIMEOUT;) {
+        quiet = Asked == asked ? quiet + 1 : 0;
+        asked = Asked;
+        if (quiet == 10) {
+            Error(Asking, HRESULT_FROM_WIN32(ERROR_TIMEOUT));
+            TerminateProcess(GetCurrentProcess(), 3);
+        }
     }
     DWORD code = 1;
     GetExitCodeThread(thread, &code);
