@@ -6,9 +6,13 @@
 # zip (packaging/windows/).
 include(${PROJECT_SOURCE_DIR}/cmake/QtBuild.cmake)
 get_filename_component(toolchain ${CMAKE_TOOLCHAIN_FILE} ABSOLUTE BASE_DIR ${CMAKE_SOURCE_DIR})
+# The Windows build's own patches (qtbase/windows/patches/) are inputs too.
+file(STRINGS ${PROJECT_SOURCE_DIR}/qtbase/windows/patches/series windows_patches REGEX "^[^#]")
+list(TRANSFORM windows_patches PREPEND ${PROJECT_SOURCE_DIR}/qtbase/windows/patches/)
 setup_qt_build(qt_prefix SCRIPT ${PROJECT_SOURCE_DIR}/qtbase/windows.sh FOLDERS ${PROJECT_SOURCE_DIR}/qtbase
                SOURCES qt6-base ARGUMENTS win64 x86_64-w64-mingw32 ${toolchain}
-               INPUTS ${PROJECT_SOURCE_DIR}/qtbase/windows.txt ${toolchain}
+               INPUTS ${PROJECT_SOURCE_DIR}/qtbase/windows.txt ${PROJECT_SOURCE_DIR}/qtbase/windows/patches/series
+                      ${windows_patches} ${toolchain}
                WHAT "Setup.exe's Qt" WITHOUT "Setup.exe cannot be built")
 if(NOT qt_prefix)
   message(FATAL_ERROR "Setup.exe is built on Qt built from Debian's source: scripts/deps.sh windows qt-source")
@@ -38,7 +42,9 @@ add_subdirectory(setupfiles)
 add_subdirectory(fonts)
 add_subdirectory(toolkit)
 add_subdirectory(wizard)
-qt_import_plugins(Setup NO_DEFAULT INCLUDE Qt6::QWindowsIntegrationPlugin)
+# Windows' own look: the Vista style, which draws through the system's
+# themes (uxtheme), beside the platform.
+qt_import_plugins(Setup NO_DEFAULT INCLUDE Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin)
 
 set(CPACK_PACKAGE_NAME Setup)
 set(CPACK_SYSTEM_NAME Windows-${CMAKE_SYSTEM_PROCESSOR})

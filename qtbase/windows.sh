@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds (once) the Qt that Setup.exe is linked with: Debian's source of the
 # exact qtbase installed (scripts/qt_source.sh fetches and checks it),
-# Debian's patches, then ours (qtbase/patches/series), cross-built with
+# Debian's patches, then ours (qtbase/patches/series), then the Windows
+# build's own (qtbase/windows/patches/series, which the Linux Qts do not
+# take, so a change there rebuilds only this one), cross-built with
 # MinGW-w64 as static libraries with only what the wizard uses:
 # qtbase/features.txt, then qtbase/windows.txt (Core, Gui, Widgets, the
 # Windows platform and Qt's Windows styles, and Test for the unit tests).
@@ -26,6 +28,7 @@ key=$({
   sha256sum "$base_dsc" | cut -d' ' -f1
   cat "$0" "$here/features.txt" "$here/windows.txt"
   qt_patches "$here"
+  qt_patches "$here/windows"
   qt_common_inputs
   dpkg-query -W -f='${Version}' qt6-base-dev mingw-w64-x86-64-dev 2>/dev/null
 } | sha256sum | cut -c1-12)
@@ -33,6 +36,11 @@ qt_build_prefix "$arch-$key"
 
 echo "Building Setup.exe's Qt for $arch from $(basename "$base_dsc") (log: $log)" >&2
 qt_unpack "$base_dsc" "$work/qtbase" "$here"
+while read -r patch; do
+  [[ -n $patch ]] || continue
+  patch -d "$work/qtbase" -p1 --no-backup-if-mismatch --forward <"$here/windows/patches/$patch" >>"$log" 2>&1 ||
+    fail "qtbase/windows/patches/$patch does not apply"
+done <"$here/windows/patches/series"
 
 # Every function and datum in a section of its own, which the program's link
 # drops unused. No link-time optimisation objects: MinGW-w64's linker plugin

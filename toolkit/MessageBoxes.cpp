@@ -34,7 +34,7 @@ class WindowsButtonOrder : public QProxyStyle {
 public:
     // On a style it is given: left to find one itself, a proxy asks for the
     // desktop's style, then Qt's Windows style, and crashes where neither
-    // is built (the Windows build has Fusion alone).
+    // is built.
     explicit WindowsButtonOrder(QStyle* base) : QProxyStyle(base) {}
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -99,9 +99,12 @@ Box* NewBox(const MessageBoxRequest& request, QWidget* parent)
     box->setObjectName(request.kind == MessageBoxKind::Confirmation ? QStringLiteral("ConfirmationBox")
                            : request.kind == MessageBoxKind::Error  ? QStringLiteral("ErrorBox")
                                                                     : QStringLiteral("MessageBox"));
-    // On the box's own row of buttons: a style is not handed down to a
-    // widget's children.
-    if (QStyle* base = NewBaseStyle(box->style()->name())) {
+    // On the box's own row of buttons (a style is not handed down to a
+    // widget's children), and only where the desktop orders them otherwise:
+    // Windows' own style draws the row as it draws every other box.
+    const bool ordered
+        = box->style()->styleHint(QStyle::SH_DialogButtonLayout, nullptr, box) == QDialogButtonBox::WinLayout;
+    if (QStyle* base = ordered ? nullptr : NewBaseStyle(box->style()->name())) {
         auto* order = new WindowsButtonOrder(base);
         order->setParent(box);
         for (QDialogButtonBox* buttons : box->findChildren<QDialogButtonBox*>()) buttons->setStyle(order);

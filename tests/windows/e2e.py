@@ -523,7 +523,9 @@ SETUPS = {
 }
 
 
-def main():
+def main(cases=CASES, setups=SETUPS, run_class=Run):
+    """The command line of a module of cases (this one's, or another's that
+    brings its own cases, setups and kind of run)."""
     parser = argparse.ArgumentParser()
     parser.add_argument("case", nargs="?")
     parser.add_argument("--folder")
@@ -534,16 +536,16 @@ def main():
     parser.add_argument("--pictures", help="a folder for a picture of each step, where the case takes them")
     args = parser.parse_args()
     if args.list:
-        print("\n".join(CASES))
+        print("\n".join(cases))
         return 0
     setup = dict(files={"settings.dat": SETTINGS, "text.dat": TEXT, "install.dat": SCRIPT})
-    setup.update(SETUPS.get(args.case, {}))
+    setup.update(setups.get(args.case, {}))
     if args.case == "planted_libraries":
         setup["plant"] = args.planted_library
     with X11Desktop("openbox", "openbox") as desktop:
-        run = Run(desktop, args.folder, args.prefix, pictures=args.pictures, **setup)
+        run = run_class(desktop, args.folder, args.prefix, pictures=args.pictures, **setup)
         try:
-            CASES[args.case](run)
+            cases[args.case](run)
         except BaseException:
             print(run.output()[-3000:], file=sys.stderr)
             raise
