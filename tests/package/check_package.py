@@ -7,6 +7,7 @@ usage (from the top of the tree):
   python3 -m tests.package.check_package programs FOLDER
   python3 -m tests.package.check_package licences FOLDER
   python3 -m tests.package.check_package launchers FOLDER
+  python3 -m tests.package.check_package build_folders FOLDER NAME...
 """
 
 import fnmatch
@@ -209,9 +210,29 @@ def launchers(folder):
     return failed
 
 
+def build_folders(folder, *names):
+    """No file of the folder (its programs unpacked) names a folder of the
+    build's machine: the tree, the build folder, the Qt cache (each a NAME).
+    A path compiled in would make every build's bytes differ, and tells
+    whoever unpacks it where it was built."""
+    failed = 0
+    for root, _, files in os.walk(folder):
+        for file in sorted(files):
+            path = os.path.join(root, file)
+            with tempfile.TemporaryDirectory() as work, open(unpacked(path, work), "rb") as f:
+                content = f.read()
+            for name in names:
+                if name.encode() in content:
+                    print(f"{os.path.relpath(path, folder)} names {name}")
+                    failed = 1
+    if not failed:
+        print(f"no file of the folder names {', '.join(names)}")
+    return failed
+
+
 def main():
     checks = {"budget": budget, "libraries": libraries, "programs": programs, "licences": licences_check,
-              "launchers": launchers}
+              "launchers": launchers, "build_folders": build_folders}
     if len(sys.argv) < 3 or sys.argv[1] not in checks:
         print(__doc__.strip(), file=sys.stderr)
         return 2

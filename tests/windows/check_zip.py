@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Setup.exe's zip as shipped: its size, its layout, the program's kind and
-imports, and a licence for each of its files.
+imports, a licence for each of its files, and no file naming a folder of
+the build's machine (the tree, the build folder, the Qt cache: each a NAME).
 
 usage (from the top of the tree):
-  python3 -m tests.windows.check_zip ZIP
+  python3 -m tests.windows.check_zip ZIP [NAME...]
 """
 
 import fnmatch
@@ -57,6 +58,10 @@ def main():
             if wanted not in files:
                 failures.append(f"no {wanted} in the zip")
         program = archive.read(f"{root}/Setup.exe")
+        for name in names:
+            for folder_name in sys.argv[2:]:
+                if folder_name.encode() in archive.read(name):
+                    failures.append(f"{name[len(root) + 1:]} names {folder_name}, a folder of the build's machine")
     # Every file held to a licence beside it, or the licences' own files.
     lines = licence_lines()
     own = {"LICENCES.txt", "autorun.inf"} | {os.path.normpath(os.path.join(f, l)) for f, l, _ in lines}
