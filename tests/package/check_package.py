@@ -141,19 +141,20 @@ def elf_files(folder):
 
 
 def licences_check(folder):
-    """Every program, library and font of the folder is covered by a line of
-    packaging/licences.txt (the launchers are the project's own: LICENCES.txt
-    names them); every line's licence file stands in its folder, not empty;
-    and LICENCES.txt names every part with its version and its source."""
+    """Every program, library and font of the folder (the launchers too,
+    the project's own with zstd's decoder linked in) is covered by a line of
+    packaging/licences.txt; every line's licence file stands in its folder,
+    not empty; and LICENCES.txt names every part with its version and its
+    source."""
     failed = 0
     loader = processor_of(folder).loader_name
     parts = licences(loader)
     covered = []
     fonts = [os.path.join("fonts", name) for name in os.listdir(os.path.join(folder, "fonts"))
              if name.endswith((".ttf", ".otf")) and "-DataFiles." not in name]
-    own = {"Setup", "setupcheck"}
-    for path in [path for path in elf_files(folder) if path not in own] + fonts:
+    for path in elf_files(folder) + fonts:
         where, name = os.path.split(path)
+        where = where or "."
         if where.startswith("lib/runtime/gconv"):
             where, name = "lib/runtime", os.path.join("gconv", name)
         part = next((part for part in parts
