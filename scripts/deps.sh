@@ -12,7 +12,7 @@ declare -A needs=(
   [build]="cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-wayland qt6-tools-dev qt6-l10n-tools icu-devtools libxcb1-dev libfontconfig-dev libwayland-dev libxkbcommon-dev libfreetype-dev libzstd-dev zstd pkg-config patchelf xz-utils fonts-liberation fonts-dejavu-core fonts-noto-core fonts-noto-ui-core fonts-noto-cjk libharfbuzz-bin"
   [qt-source]="dpkg-dev xz-utils libxcb-icccm4-dev libxcb-image0-dev libxcb-keysyms1-dev libxcb-render-util0-dev libxcb-util-dev libxcb-randr0-dev libxcb-shape0-dev libxcb-shm0-dev libxcb-sync-dev libxcb-xfixes0-dev libxcb-xkb-dev libxcb-render0-dev libxkbcommon-x11-dev libatspi2.0-dev"
   [run]="xvfb openbox tint2 wmctrl x11-utils at-spi2-core dbus python3-pyatspi python3-gi gir1.2-atspi-2.0 xdotool imagemagick"
-  [test]="clang-format clang libclang-rt-14-dev xvfb openbox xfwm4 mutter kwin-x11 weston kwin-wayland kwin-style-breeze sway cage grim wtype gnome-shell libwayland-dev plasma-wayland-protocols pkg-config x11-utils at-spi2-core dbus python3-pyatspi python3-gi gir1.2-atspi-2.0 gir1.2-glib-2.0 xdotool wmctrl imagemagick strace debootstrap"
+  [test]="python3-jsonschema clang-format clang libclang-rt-14-dev xvfb openbox xfwm4 mutter kwin-x11 weston kwin-wayland kwin-style-breeze sway cage grim wtype gnome-shell libwayland-dev plasma-wayland-protocols pkg-config x11-utils at-spi2-core dbus python3-pyatspi python3-gi gir1.2-atspi-2.0 gir1.2-glib-2.0 xdotool wmctrl imagemagick strace debootstrap"
 )
 
 needs[reproduce]="diffoscope-minimal git"

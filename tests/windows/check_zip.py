@@ -64,7 +64,10 @@ def main():
                     failures.append(f"{name[len(root) + 1:]} names {folder_name}, a folder of the build's machine")
     # Every file held to a licence beside it, or the licences' own files.
     lines = licence_lines()
-    own = {"LICENCES.txt", "autorun.inf"} | {os.path.normpath(os.path.join(f, l)) for f, l, _ in lines}
+    bill = f"Setup-{root.split('-', 2)[-1]}.cdx.json"
+    if bill not in files:
+        failures.append(f"no bill of materials ({bill}) in the zip")
+    own = {"LICENCES.txt", "autorun.inf", bill} | {os.path.normpath(os.path.join(f, l)) for f, l, _ in lines}
     for name in files:
         if name in own:
             continue
@@ -73,7 +76,7 @@ def main():
                     and any(fnmatch.fnmatch(base, c) for c in covers)]
         if not covering:
             failures.append(f"{name} is covered by no line of packaging/windows/licences.txt")
-    licences = set(own) - {"LICENCES.txt", "autorun.inf"}
+    licences = set(own) - {"LICENCES.txt", "autorun.inf", bill}
     for licence in sorted(licences):
         if licence not in files:
             failures.append(f"{licence} is missing")
