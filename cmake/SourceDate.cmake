@@ -1,5 +1,5 @@
-# The time every time stamp of a build is set to (configure, install and
-# packing steps alike).
+# The time the packing steps stamp the archives, their entries, the bill of
+# materials and Setup.exe's header with.
 #
 # setup_source_date_epoch(<var> <source dir>): SOURCE_DATE_EPOCH where the
 # caller set it, else the commit's date, else (not a git checkout) the top
