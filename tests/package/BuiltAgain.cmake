@@ -22,7 +22,7 @@ if(TOOLCHAIN)
   set(toolchain --toolchain ${TOOLCHAIN})
 endif()
 # The varied settings; the umask through a shell, which CMake cannot set.
-set(varied ${CMAKE_COMMAND} -E env TZ=NPT-5:45 LC_ALL=C LANG=de_DE.UTF-8 sh -c "umask 027 && exec \"$@\"" sh)
+set(varied ${CMAKE_COMMAND} -E env TZ=NPT-5:45 LC_ALL=C sh -c "umask 027 && exec \"$@\"" sh)
 file(REMOVE_RECURSE "${AGAIN}")
 file(MAKE_DIRECTORY "${AGAIN}")
 foreach(step IN ITEMS configure build pack)
