@@ -4,6 +4,9 @@
 # the C++ runtime inside. packaging/ builds this inside the main build; the
 # tests, the launchers and the folder itself are that build's.
 list(PREPEND CMAKE_PREFIX_PATH ${SETUP_FOLDER_QT})
+# Qt's headers by the prefix Qt was built for, not the cache's folder.
+add_compile_options(-ffile-prefix-map=${SETUP_FOLDER_QT}=${SETUP_QT_COMPILED_PREFIX})
+add_link_options(-ffile-prefix-map=${SETUP_FOLDER_QT}=${SETUP_QT_COMPILED_PREFIX})
 # xcb's extension and utility libraries, linked in: desktops do not all have
 # them (packaging/from-the-machine.txt takes libxcb itself from the machine).
 foreach(component ICCCM:icccm IMAGE:image KEYSYMS:keysyms RANDR:randr RENDER:render RENDERUTIL:render-util

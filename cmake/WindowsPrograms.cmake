@@ -26,6 +26,9 @@ endif()
 list(PREPEND CMAKE_PREFIX_PATH ${qt_prefix})
 list(APPEND CMAKE_FIND_ROOT_PATH ${qt_prefix})
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
+# Qt's headers by the prefix Qt was built for, not the cache's folder.
+add_compile_options(-ffile-prefix-map=${qt_prefix}=${SETUP_QT_COMPILED_PREFIX})
+add_link_options(-ffile-prefix-map=${qt_prefix}=${SETUP_QT_COMPILED_PREFIX})
 # The catalogues are compiled by the machine's Qt Linguist.
 find_package(Qt6LinguistTools REQUIRED PATHS ${QT_HOST_PATH_CMAKE_DIR} NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 qt_standard_project_setup()
@@ -34,8 +37,9 @@ include_directories(${PROJECT_SOURCE_DIR})
 # Windows' headers: wide functions, no min and max macros.
 add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
 include(cmake/StaticPrograms.cmake)
-# MinGW's C++ and thread runtimes linked in.
-add_link_options(-static)
+# MinGW's C++ and thread runtimes linked in; no link time in the PE header
+# (the same bytes from each build).
+add_link_options(-static -Wl,--no-insert-timestamp)
 
 add_subdirectory(setupfiles)
 # The faces' table (the Noto faces stay out: Windows writes every script).

@@ -103,7 +103,8 @@ endif()
 # against the wizard, in one frame; the wizard, read before every first
 # page, in four, which unpack side by side.
 set(setupcheck "${folder}/libexec/setupcheck")
-execute_process(COMMAND "${SETUP_ZSTD}" -q -19 "--patch-from=${folder}/libexec/${SETUP_PACKED_AGAINST_setupcheck}"
+# One thread: the same frames whatever ZSTD_NBTHREADS says.
+execute_process(COMMAND "${SETUP_ZSTD}" -q -19 -T1 "--patch-from=${folder}/libexec/${SETUP_PACKED_AGAINST_setupcheck}"
                         -f "${setupcheck}" -o "${setupcheck}.zst" COMMAND_ERROR_IS_FATAL ANY)
 set(wizard "${folder}/libexec/Setup")
 execute_process(COMMAND split --number=4 --numeric-suffixes "${wizard}" "${wizard}.part" COMMAND_ERROR_IS_FATAL ANY)
@@ -111,7 +112,7 @@ file(GLOB parts "${wizard}.part*")
 list(SORT parts)
 file(REMOVE "${wizard}.zst")
 foreach(part IN LISTS parts)
-  execute_process(COMMAND sh -c "\"$0\" -q -19 -c \"$1\" >> \"$2\"" "${SETUP_ZSTD}" "${part}" "${wizard}.zst"
+  execute_process(COMMAND sh -c "\"$0\" -q -19 -T1 -c \"$1\" >> \"$2\"" "${SETUP_ZSTD}" "${part}" "${wizard}.zst"
                   COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 file(REMOVE ${parts} ${programs})

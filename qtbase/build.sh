@@ -54,11 +54,13 @@ fi
 echo "Building the folder's Qt for $arch from $(basename "$base_dsc") and $(basename "$wayland_dsc") (log: $log)" >&2
 qt_unpack "$base_dsc" "$work/qtbase" "$here"
 qt_unpack "$wayland_dsc" "$work/qtwayland" "$wayland"
+qt_reproducible "$work/qtbase"
 
 # Smallest code, whole-program optimisation at the programs' link, and every
 # function and datum in a section of its own, which that link drops unused.
-sections="-ffunction-sections -fdata-sections"
-common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF
+sections="-ffunction-sections -fdata-sections $prefix_maps"
+common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$qt_compiled_prefix"
+        -DCMAKE_STAGING_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF
         -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON "-DCMAKE_C_FLAGS=$sections" "-DCMAKE_CXX_FLAGS=$sections"
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF)
 [[ -n $toolchain ]] && common+=(--toolchain "$toolchain")

@@ -41,13 +41,15 @@ while read -r patch; do
   patch -d "$work/qtbase" -p1 --no-backup-if-mismatch --forward <"$here/windows/patches/$patch" >>"$log" 2>&1 ||
     fail "qtbase/windows/patches/$patch does not apply"
 done <"$here/windows/patches/series"
+qt_reproducible "$work/qtbase"
 
 # Every function and datum in a section of its own, which the program's link
 # drops unused. No link-time optimisation objects: MinGW-w64's linker plugin
 # does not read those of Qt's bundled C libraries (zlib, libpng), and a
 # static link would find none of their symbols.
-sections="-ffunction-sections -fdata-sections"
-options=(-G Ninja --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
+sections="-ffunction-sections -fdata-sections $prefix_maps"
+options=(-G Ninja --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$qt_compiled_prefix"
+         -DCMAKE_STAGING_PREFIX="$prefix"
          -DBUILD_SHARED_LIBS=OFF -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=OFF "-DCMAKE_C_FLAGS=$sections"
          "-DCMAKE_CXX_FLAGS=$sections" -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
          -DFEATURE_optimize_size=ON -DINPUT_opengl=no -DFEATURE_accessibility=ON)

@@ -41,11 +41,15 @@ fi
 
 echo "Building Qt's Wayland client for $arch from $(basename "$dsc") (log: $log)" >&2
 qt_unpack "$dsc" "$work/src" "$here"
+# Installed where it is (a shared library of the machine's Qt, not shipped),
+# with the folders mapped away and the time fixed all the same.
+qt_reproducible "$work/src"
 mapfile -t options < <(qt_features_off "$here/features.txt")
 [[ -n $toolchain ]] && options+=(--toolchain "$toolchain")
 {
   cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+        "-DCMAKE_C_FLAGS=$prefix_maps" "-DCMAKE_CXX_FLAGS=$prefix_maps" \
         "${options[@]}" "${host_tools[@]}" &&
     cmake --build "$work/build" &&
     cmake --install "$work/build"

@@ -48,6 +48,12 @@ qt_common_inputs() {
   "$compiler" --version | head -n 1
 }
 
+# The prefix Qt is built for and names in its programs (QLibraryInfo's),
+# staged into the cache (CMake's CMAKE_STAGING_PREFIX, configure's
+# -extprefix): one fixed name, so no program names the builder's cache and
+# two caches give the same bytes. The static programs look up nothing there.
+qt_compiled_prefix=/opt/setup-qt
+
 # prefix (the cache's folder for NAME-KEY), printed and the script ended
 # where it is only asked for or already built; else, once this builder
 # holds its lock, work and log made ready.
@@ -89,6 +95,18 @@ qt_unpack() {
     patch -d "$2" -p1 --no-backup-if-mismatch --forward <"$3/patches/$patch" >>"$log" 2>&1 ||
       fail "${3#"$qt_build_top"/}/patches/$patch does not apply"
   done <"$3/patches/series"
+}
+
+# The same bytes from any cache, user, time, locale or number of jobs: the
+# build's folders (work, prefix) mapped to fixed names wherever the compiler
+# writes a path (__FILE__, debug information), every time stamp (rcc's)
+# from the source's Debian changelog, as dpkg-buildpackage sets it (not the
+# caller's SOURCE_DATE_EPOCH: the cache's key does not hold it), and one
+# locale and time zone. Sets prefix_maps; SOURCE is an unpacked source.
+qt_reproducible() {
+  SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$1/debian/changelog" -STimestamp)
+  export SOURCE_DATE_EPOCH LC_ALL=C.UTF-8 TZ=UTC
+  prefix_maps="-ffile-prefix-map=$work=/build/setup-qt -ffile-prefix-map=$prefix=$qt_compiled_prefix"
 }
 
 # -DFEATURE_<name>=OFF for each feature a features file lists (a name, then

@@ -7,7 +7,7 @@
 # bounded run of each fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh build qt-source test cross windows
+scripts/deps.sh build qt-source test cross windows reproduce
 
 echo "== Formatting (.clang-format)"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror

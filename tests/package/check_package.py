@@ -8,6 +8,7 @@ usage (from the top of the tree):
   python3 -m tests.package.check_package licences FOLDER
   python3 -m tests.package.check_package launchers FOLDER
   python3 -m tests.package.check_package oldest FOLDER
+  python3 -m tests.package.check_package build_folders FOLDER NAME...
 """
 
 import fnmatch
@@ -161,19 +162,20 @@ def elf_files(folder):
 
 
 def licences_check(folder):
-    """Every program, library and font of the folder is covered by a line of
-    packaging/licences.txt (the launchers are the project's own: LICENCES.txt
-    names them); every line's licence file stands in its folder, not empty;
-    and LICENCES.txt names every part with its version and its source."""
+    """Every program, library and font of the folder (the launchers too,
+    the project's own with zstd's decoder linked in) is covered by a line of
+    packaging/licences.txt; every line's licence file stands in its folder,
+    not empty; and LICENCES.txt names every part with its version and its
+    source."""
     failed = 0
     loader = processor_of(folder).loader_name
     parts = licences(loader)
     covered = []
     fonts = [os.path.join("fonts", name) for name in os.listdir(os.path.join(folder, "fonts"))
              if name.endswith((".ttf", ".otf")) and "-DataFiles." not in name]
-    own = {"Setup", "setupcheck"}
-    for path in [path for path in elf_files(folder) if path not in own] + fonts:
+    for path in elf_files(folder) + fonts:
         where, name = os.path.split(path)
+        where = where or "."
         if where.startswith("lib/runtime/gconv"):
             where, name = "lib/runtime", os.path.join("gconv", name)
         part = next((part for part in parts
@@ -303,9 +305,29 @@ def oldest(folder):
 C_LIBRARY = re.compile(r"^(ld-linux[\w-]*\.so\.\d|lib(c|m|dl|pthread|rt|resolv|util|anl)\.so\.\d+)$")
 
 
+def build_folders(folder, *names):
+    """No file of the folder (its programs unpacked) names a folder of the
+    build's machine: the tree, the build folder, the Qt cache (each a NAME).
+    A path compiled in would make every build's bytes differ, and tells
+    whoever unpacks it where it was built."""
+    failed = 0
+    for root, _, files in os.walk(folder):
+        for file in sorted(files):
+            path = os.path.join(root, file)
+            with tempfile.TemporaryDirectory() as work, open(unpacked(path, work), "rb") as f:
+                content = f.read()
+            for name in names:
+                if name.encode() in content:
+                    print(f"{os.path.relpath(path, folder)} names {name}")
+                    failed = 1
+    if not failed:
+        print(f"no file of the folder names {', '.join(names)}")
+    return failed
+
+
 def main():
     checks = {"budget": budget, "libraries": libraries, "programs": programs, "licences": licences_check,
-              "launchers": launchers, "oldest": oldest}
+              "launchers": launchers, "oldest": oldest, "build_folders": build_folders}
     if len(sys.argv) < 3 or sys.argv[1] not in checks:
         print(__doc__.strip(), file=sys.stderr)
         return 2

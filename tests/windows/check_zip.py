@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Setup.exe's zip as shipped: its size, its layout, the program's kind and
 imports (no library from outside System32: those that are not KnownDLLs
-delay-loaded, the load configuration's search in System32), and a licence
-for each of its files.
+delay-loaded, the load configuration's search in System32), a licence for
+each of its files, and no file naming a folder of the build's machine (the
+tree, the build folder, the Qt cache: each a NAME).
 
 usage (from the top of the tree):
-  python3 -m tests.windows.check_zip ZIP
+  python3 -m tests.windows.check_zip ZIP [NAME...]
 """
 
 import fnmatch
@@ -92,9 +93,16 @@ def main():
             if wanted not in files:
                 failures.append(f"no {wanted} in the zip")
         program = archive.read(f"{root}/Setup.exe")
+        for name in names:
+            for folder_name in sys.argv[2:]:
+                if folder_name.encode() in archive.read(name):
+                    failures.append(f"{name[len(root) + 1:]} names {folder_name}, a folder of the build's machine")
     # Every file held to a licence beside it, or the licences' own files.
     lines = licence_lines()
-    own = {"LICENCES.txt", "autorun.inf"} | {os.path.normpath(os.path.join(f, l)) for f, l, _ in lines}
+    bill = f"Setup-{root.split('-', 2)[-1]}.cdx.json"
+    if bill not in files:
+        failures.append(f"no bill of materials ({bill}) in the zip")
+    own = {"LICENCES.txt", "autorun.inf", bill} | {os.path.normpath(os.path.join(f, l)) for f, l, _ in lines}
     for name in files:
         if name in own:
             continue
@@ -103,7 +111,7 @@ def main():
                     and any(fnmatch.fnmatch(base, c) for c in covers)]
         if not covering:
             failures.append(f"{name} is covered by no line of packaging/windows/licences.txt")
-    licences = set(own) - {"LICENCES.txt", "autorun.inf"}
+    licences = set(own) - {"LICENCES.txt", "autorun.inf", bill}
     for licence in sorted(licences):
         if licence not in files:
             failures.append(f"{licence} is missing")
