@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for the given purposes
-# (build, run, test, cross: the aarch64 build and its emulated runs; windows:
+# (build, run, test (with CycloneDX's schema, fetched once by
+# scripts/cyclonedx_schema.sh), cross: the aarch64 build and its emulated runs; windows:
 # the Windows build, its tests and Setup.exe under Wine; reproduce: what
 # compares two builds, byte by byte (scripts/reproduce.sh); qt-source:
 # Debian's sources of the Qt the shipped folder's programs are built on, with
@@ -42,6 +43,13 @@ if [[ ${#missing[@]} -gt 0 ]]; then
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The bills of materials' schema, from the npm registry (Debian's npm where
+# the machine has no npm of its own).
+if [[ " $* " == *" test "* ]]; then
+  command -v npm >/dev/null || { $sudo apt-get update -qq && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm >/dev/null; }
+  "$(dirname "$0")/cyclonedx_schema.sh" >/dev/null
 fi
 
 if [[ " $* " == *" qt-source "* ]]; then

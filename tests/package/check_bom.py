@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The bill of materials a shipped folder carries (Setup-<system>.cdx.json,
 packaging/Licences.cmake): valid against CycloneDX's published schema
-(tests/package/cyclonedx/), and true to the folder: every file with its
+(scripts/cyclonedx_schema.sh), and true to the folder: every file with its
 SHA-256, every part of LICENCES.txt as a component with its version, its
 SPDX expression and its Debian source package as a package URL, and the
 reverse, the wizard as the main component with LICENCES.txt's commit, and
@@ -15,23 +15,29 @@ import hashlib
 import json
 import os
 import re
+import subprocess
 import sys
 import urllib.parse
 
 import jsonschema
 
-SCHEMAS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "cyclonedx")
+# CycloneDX's published schemas, as scripts/cyclonedx_schema.sh fetched them
+# (scripts/deps.sh test does).
+FETCH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "cyclonedx_schema.sh")
 SCHEMA = "bom-1.7.SNAPSHOT.schema.json"
 SPEC_VERSION = "1.7"
 
 
 def schema_errors(bom):
     """The schema's complaints about bom, each as a line; the schemas it
-    refers to are read from the folder beside it, never fetched."""
+    refers to are read from the same folder, never fetched."""
+    schemas = subprocess.run([FETCH, "--where"], capture_output=True, text=True, check=True).stdout.strip()
+    if not os.path.isfile(os.path.join(schemas, SCHEMA)):
+        return [f"CycloneDX's schema is not in {schemas}: scripts/cyclonedx_schema.sh fetches it"]
     store = {}
-    for name in os.listdir(SCHEMAS):
+    for name in os.listdir(schemas):
         if name.endswith(".schema.json"):
-            with open(os.path.join(SCHEMAS, name)) as f:
+            with open(os.path.join(schemas, name)) as f:
                 schema = json.load(f)
             store[f"http://cyclonedx.org/schema/{name}"] = schema
             store[schema["$id"]] = schema
