@@ -3,6 +3,8 @@
 # setupcheck with the offscreen one, each one file with Qt, its plugins and
 # the C++ runtime inside. packaging/ builds this inside the main build; the
 # tests, the launchers and the folder itself are that build's.
+include(${PROJECT_SOURCE_DIR}/cmake/QtBuild.cmake)
+setup_qt_in_use(${SETUP_FOLDER_QT})
 list(PREPEND CMAKE_PREFIX_PATH ${SETUP_FOLDER_QT})
 # Qt's headers by the prefix Qt was built for, not the cache's folder.
 add_compile_options(-ffile-prefix-map=${SETUP_FOLDER_QT}=${SETUP_QT_COMPILED_PREFIX})

@@ -44,3 +44,25 @@ function(setup_qt_build var)
   set(${var}_INPUTS ${inputs} PARENT_SCOPE)
   set(${var}_DSC ${dsc} PARENT_SCOPE)
 endfunction()
+
+# setup_qt_in_use(<prefix>): a build on a Qt built here, configured again
+# where that Qt is another now. find_package keeps the folders it found in
+# the cache (Qt6_DIR, each module's), so a Qt built anew for changed inputs,
+# under another prefix, would be passed over and the programs linked on the
+# last one: what the cache holds of the Qt it found last (Qt6_DIR's prefix)
+# goes first.
+function(setup_qt_in_use prefix)
+  if(NOT DEFINED CACHE{Qt6_DIR} OR NOT "$CACHE{Qt6_DIR}" MATCHES "^(.*)/lib/cmake/Qt6$"
+     OR CMAKE_MATCH_1 STREQUAL prefix)
+    return()
+  endif()
+  set(last "${CMAKE_MATCH_1}")
+  get_cmake_property(variables CACHE_VARIABLES)
+  foreach(variable IN LISTS variables)
+    get_property(value CACHE ${variable} PROPERTY VALUE)
+    string(FIND "${value}" "${last}/" at)
+    if(at GREATER_EQUAL 0)
+      unset(${variable} CACHE)
+    endif()
+  endforeach()
+endfunction()

@@ -23,6 +23,7 @@ if(failed)
   message(FATAL_ERROR "Setup.exe's Qt did not build (qtbase/windows.sh above says why)")
 endif()
 # The toolchain looks only under the target's root: this Qt is one.
+setup_qt_in_use(${qt_prefix})
 list(PREPEND CMAKE_PREFIX_PATH ${qt_prefix})
 list(APPEND CMAKE_FIND_ROOT_PATH ${qt_prefix})
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets Test)
