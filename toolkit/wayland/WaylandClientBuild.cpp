@@ -20,10 +20,12 @@ std::string VersionInLibraryName(const std::string& path)
 // folder's Qt, static); a weak reference stays null elsewhere.
 extern "C" __attribute__((weak)) const int setup_qtwayland_frame_callbacks_owned;
 
+bool WaylandClientLinkedIn() { return &setup_qtwayland_frame_callbacks_owned != nullptr; }
+
 WaylandClientBuild LoadedWaylandClient()
 {
     WaylandClientBuild build;
-    if (&setup_qtwayland_frame_callbacks_owned) return {true, true, QT_VERSION_STR};
+    if (WaylandClientLinkedIn()) return {true, true, QT_VERSION_STR};
     // By its soname, which glibc matches whatever path loaded it.
     void* library = ::dlopen("libQt6WaylandClient.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!library) return build;

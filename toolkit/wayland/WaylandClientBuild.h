@@ -21,6 +21,10 @@ struct WaylandClientBuild {
     std::string version;
 };
 
+// Whether our build of the client is linked into the program (the folder's
+// Qt, static), whatever the platform; known before Qt starts.
+bool WaylandClientLinkedIn();
+
 // Once Qt's application object exists: the Wayland platform has loaded it
 // by then, if it is the platform in use. One linked into the program is
 // there whatever the platform.
