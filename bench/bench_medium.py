@@ -120,6 +120,14 @@ def one_start(desktop, medium):
     return difference(at_page), difference(last), seconds, files, memory
 
 
+def print_read(heading, rows):
+    """What was read of each thing (a file, a program's section): rows of
+    its bytes in the page cache, its size and its name."""
+    print(heading)
+    for cached, size, name in rows:
+        print(f"    {cached / 1e6:6.2f} MB of {size / 1e6:6.2f}  {name}")
+
+
 def with_data(folder, data, work, name):
     copy = os.path.join(work, name)
     shutil.copytree(folder, copy, symlinks=True)
@@ -159,9 +167,8 @@ def main():
                       f"memory files {memory[2] / 1e6:4.1f})")
         if args.files:
             for name, starts in runs.items():
-                print(f"  {name}: each file read by the first page (of its size), in the last start:")
-                for cached, size, path in starts[-1][3]:
-                    print(f"    {cached / 1e6:6.2f} MB of {size / 1e6:6.2f}  {path}")
+                print_read(f"  {name}: each file read by the first page (of its size), in the last start:",
+                           starts[-1][3])
         first = next(iter(runs))
         for name, starts in runs.items():
             ratio = statistics.median(s[2] for s in starts) / statistics.median(s[2] for s in runs[first])

@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from bench.bench_medium import READ_AHEAD_KIB, Medium, with_data
+from bench.bench_medium import READ_AHEAD_KIB, Medium, print_read, with_data
 from harness.registry import make_desktop
 from tests.windows.pe_tables import read_file
 
@@ -122,12 +122,9 @@ def main():
                 print(f"  {name:16} first page: {read / 1e6:6.2f} MB in {requests:4} requests, "
                       f"{seconds * 1000:6.0f} ms here")
         for name, starts in runs.items():
-            print(f"  {name}: each file read by the first page (of its size), in the last start:")
-            for cached, size, path in starts[-1][2]:
-                print(f"    {cached / 1e6:6.2f} MB of {size / 1e6:6.2f}  {path}")
-            print(f"  {name}: Setup.exe's sections, the bytes of their pages read (of their size):")
-            for section, cached, size in starts[-1][3]:
-                print(f"    {cached / 1e6:6.2f} MB of {size / 1e6:6.2f}  {section}")
+            print_read(f"  {name}: each file read by the first page (of its size), in the last start:", starts[-1][2])
+            print_read(f"  {name}: Setup.exe's sections, the bytes of their pages read (of their size):",
+                       [(cached, size, section) for section, cached, size in starts[-1][3]])
     finally:
         for medium in media.values():
             medium.close()
