@@ -761,14 +761,31 @@ def case_escape_on_each_page(desktop, program, data):
         ends_well(s)
 
 
-def slow_frames():
-    """The environment that preloads harness/slow_frames into the program;
-    the sanitizers' runtime then no longer stands first, which they allow."""
-    library = os.environ.get("SETUP_SLOW_FRAMES")
-    assert library and os.path.exists(library), f"no slow_frames library built ({library!r})"
+def preloaded(name, variable):
+    """The environment that preloads the harness's library name (built where
+    the environment's variable says) into the program; the sanitizers'
+    runtime then no longer stands first, which they allow."""
+    library = os.environ.get(variable)
+    assert library and os.path.exists(library), f"no {name} library built ({library!r})"
     sanitizers = os.environ.get("ASAN_OPTIONS")
     return {"LD_PRELOAD": library,
             "ASAN_OPTIONS": (sanitizers + ":" if sanitizers else "") + "verify_asan_link_order=0"}
+
+
+def slow_frames():
+    return preloaded("slow_frames", "SETUP_SLOW_FRAMES")
+
+
+def station_run_then_exit(s, env):
+    """The station run, then the exit confirmed from the information page of
+    a second run started with env, each to a clean end; that second run."""
+    station_run(s, TITLE)
+    run = s.started(env=env)
+    try:
+        leave_by_exit(run, information_page(run, TITLE))
+    finally:
+        run.run.end()
+    return run
 
 
 # How long the wizard waits for a window's last frame at most
@@ -800,12 +817,7 @@ def case_frames_answered_slowly(desktop, program, data):
         client = [path for path in s.run.mapped_files() if os.path.basename(path).startswith("libQt6WaylandClient.so")]
         own = os.path.join(os.path.dirname(s.folder.path), "lib", "setup", "libQt6WaylandClient.so.6")
         assert client == [own], f"the program runs on {client}, not the build's own Wayland client {own}"
-        station_run(s, TITLE)
-        run = s.started(env=env)
-        try:
-            leave_by_exit(run, information_page(run, TITLE))
-        finally:
-            run.run.end()
+        run = station_run_then_exit(s, env)
         for each in (s, run):
             assert not left_unanswered(each), f"windows left with their last frames unanswered after " \
                 f"{left_unanswered(each)} ms:\n{each.run.output()[-3000:]}"
@@ -819,12 +831,27 @@ def case_shipped_frames_answered_slowly(desktop, program, data):
     nothing is left to meet halfway."""
     env = {**slow_frames(), "SETUP_FRAME_WAIT": "off"}
     with wizard_on_desktop(desktop, program, data, files=FILES, shipped=True, env=env) as s:
+        station_run_then_exit(s, env)
+
+
+@needs("wayland")
+def case_wayland_threads_woken_late(desktop, program, data):
+    """Qt's Wayland event threads woken a second late from each wait, on the
+    Wayland client the build carries (lib/setup): the station run still ends
+    as its last window goes. A thread told to quit before it took up the read
+    prepared for it left that read standing, and the other thread's next
+    read of the display, with the program's end, waited for it for good."""
+    with wizard_on_desktop(desktop, program, data, files=FILES, env=preloaded("late_wakes", "SETUP_LATE_WAKES")) as s:
         station_run(s, TITLE)
-        run = s.started(env=env)
-        try:
-            leave_by_exit(run, information_page(run, TITLE))
-        finally:
-            run.run.end()
+
+
+@needs("wayland")
+def case_shipped_wayland_threads_woken_late(desktop, program, data):
+    """wayland_threads_woken_late on the shipped folder, whose Qt Wayland
+    client is built into the program."""
+    with wizard_on_desktop(desktop, program, data, files=FILES, shipped=True,
+                           env=preloaded("late_wakes", "SETUP_LATE_WAKES")) as s:
+        station_run(s, TITLE)
 
 
 def bar_holds_caption_and_close_box(path, frame, content_height, side=None):
