@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -84,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static const std::string path = "/dev/shm/fuzz_authenticode." + std::to_string(::getpid()) + ".exe";
     const std::string program = ProgramSignedWith(bytes);
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(program.data(), std::streamsize(program.size()));
-    const Signature read = setupfiles::ReadSignature(path);
+    const std::optional<setupfiles::PeHeader> header = setupfiles::ReadPeHeader(path);
+    fuzz::Require(header.has_value(), "the program signed with it is a PE image", bytes);
+    const Signature read = setupfiles::ReadSignature(path, *header);
     fuzz::Require(read.state == signature.state && read.signer == signature.signer,
                   "the program's signature is its table's", bytes);
     return 0;

@@ -49,9 +49,9 @@ void CheckSubsystem(int subsystem, FileFindings& findings)
 // Whose signature the program carries. Unsigned is the normal case until a
 // release is signed, so it is a note; one that does not read is a warning,
 // since Windows then takes the program for one whose signature is broken.
-void CheckSignature(const std::string& path, FileFindings& findings)
+void CheckSignature(const std::string& path, const setupfiles::PeHeader& header, FileFindings& findings)
 {
-    const setupfiles::Signature signature = setupfiles::ReadSignature(path);
+    const setupfiles::Signature signature = setupfiles::ReadSignature(path, header);
     switch (signature.state) {
     case setupfiles::Signature::State::Signed:
         findings.Add(0, Severity::Note,
@@ -90,7 +90,7 @@ WindowsPrograms CheckWindowsPrograms(const std::string& folder, std::vector<Find
         if (!header) continue;  // gone since it was listed
         CheckMachine(header->machine, fileFindings);
         CheckSubsystem(header->subsystem, fileFindings);
-        CheckSignature(path, fileFindings);
+        CheckSignature(path, *header, fileFindings);
         if (programs.names.size() == 1) programs.peMachine = header->machine;
     }
     return programs;

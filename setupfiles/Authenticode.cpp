@@ -1,6 +1,7 @@
 #include "setupfiles/Authenticode.h"
 
 #include "setupfiles/RegularFile.h"
+#include "setupfiles/TextEncoding.h"
 
 #include <unistd.h>
 
@@ -18,12 +19,6 @@ constexpr unsigned kExplicit0 = 0xa0, kImplicit1 = 0xa1, kKeyIdentifier = 0x80;
 // 1.2.840.113549.1.7.2, PKCS#7 signedData.
 constexpr std::string_view kSignedData = "\x2a\x86\x48\x86\xf7\x0d\x01\x07\x02";
 
-// The PE format's places: the DOS stub's pointer to the signature, and the
-// certificate table's data directory (index 4), whose address is an offset
-// in the file rather than in the image.
-constexpr off_t kPeOffsetAt = 0x3c;
-constexpr size_t kCoffHeaderSize = 20;
-constexpr size_t kCertificateDirectory = 4;
 // A signature is a few kilobytes; a table larger than this is not one.
 constexpr size_t kLargestTable = 1 << 20;
 constexpr int kPkcsSignedData = 2;  // WIN_CERT_TYPE_PKCS_SIGNED_DATA
@@ -83,52 +78,36 @@ private:
     std::string_view rest_;
 };
 
+bool Control(uint32_t c) { return c < 0x20 || (c >= 0x7f && c < 0xa0); }
+
 // A code point as UTF-8; control characters (C0, DEL, C1) as \xNN, so that
 // the subject stays on one line of setupcheck's report.
 void Append(std::string& out, uint32_t c)
 {
-    if (c < 0x20 || (c >= 0x7f && c < 0xa0)) {
-        static const char kHex[] = "0123456789ABCDEF";
-        out += "\\x";
-        out += kHex[c >> 4 & 0xf];
-        out += kHex[c & 0xf];
-    } else if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xc0 | c >> 6), out += char(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        out += char(0xe0 | c >> 12), out += char(0x80 | (c >> 6 & 0x3f)), out += char(0x80 | (c & 0x3f));
-    } else {
-        out += char(0xf0 | c >> 18), out += char(0x80 | (c >> 12 & 0x3f)), out += char(0x80 | (c >> 6 & 0x3f));
-        out += char(0x80 | (c & 0x3f));
-    }
+    if (!Control(c)) return AppendUtf8(out, c);
+    static const char kHex[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += kHex[c >> 4 & 0xf];
+    out += kHex[c & 0xf];
 }
 
 bool Scalar(uint32_t c) { return c < 0x110000 && (c < 0xd800 || c > 0xdfff); }
 
-// UTF-8 decoded strictly (no overlong forms, no surrogates); nothing where it
-// is not UTF-8.
+// Strict UTF-8 (no overlong forms, no surrogates) with its control characters
+// escaped; nothing where it is not UTF-8. The only controls past ASCII, C1,
+// are the two bytes C2 80 to C2 9F.
 std::optional<std::string> FromUtf8(std::string_view bytes)
 {
+    if (!IsValidUtf8(bytes)) return std::nullopt;
     std::string out;
-    for (size_t i = 0; i < bytes.size();) {
-        const unsigned lead = Byte(bytes, i);
-        const size_t count = lead < 0x80  ? 0
-            : lead >= 0xc2 && lead < 0xe0 ? 1
-            : lead >= 0xe0 && lead < 0xf0 ? 2
-            : lead >= 0xf0 && lead < 0xf5 ? 3
-                                          : 4;
-        if (count == 4 || i + count >= bytes.size()) return std::nullopt;
-        uint32_t c = count == 0 ? lead : lead & (0x3f >> count);
-        for (size_t k = 1; k <= count; ++k) {
-            const unsigned next = Byte(bytes, i + k);
-            if ((next & 0xc0) != 0x80) return std::nullopt;
-            c = c << 6 | (next & 0x3f);
-        }
-        static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-        if (c < kLeast[count] || !Scalar(c)) return std::nullopt;
-        Append(out, c);
-        i += count + 1;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned b = Byte(bytes, i);
+        if (b == 0xc2 && Control(Byte(bytes, i + 1)))
+            Append(out, Byte(bytes, ++i));
+        else if (b < 0x80 && Control(b))  // not a continuation byte of 80 to 9F
+            Append(out, b);
+        else
+            out += char(b);
     }
     return out;
 }
@@ -263,11 +242,6 @@ std::optional<std::string> NameText(std::string_view name)
 
 Signature Unreadable(std::string problem) { return {Signature::State::Unreadable, "", std::move(problem)}; }
 
-bool ReadAt(const RegularFile& file, off_t offset, void* buffer, size_t size)
-{
-    return ::pread(file.Descriptor(), buffer, size, offset) == ssize_t(size);
-}
-
 }  // namespace
 
 Signature SignerOf(std::string_view pkcs7)
@@ -334,44 +308,21 @@ Signature SignerOf(std::string_view pkcs7)
     return Unreadable("its signature does not carry the signer's certificate");
 }
 
-Signature ReadSignature(const std::string& path)
+Signature ReadSignature(const std::string& path, const PeHeader& header)
 {
-    const std::optional<RegularFile> file = RegularFile::Open(path);
-    std::array<unsigned char, 4> bytes{};
-    if (!file || !ReadAt(*file, 0, bytes.data(), 2) || bytes[0] != 'M' || bytes[1] != 'Z'
-        || !ReadAt(*file, kPeOffsetAt, bytes.data(), bytes.size()))
-        return {};
-    const off_t signatureAt = off_t(Le(bytes.data(), 4));
-    std::array<unsigned char, 4 + kCoffHeaderSize> coff{};
-    if (!ReadAt(*file, signatureAt, coff.data(), coff.size())
-        || std::string_view(reinterpret_cast<const char*>(coff.data()), 4) != std::string_view("PE\0\0", 4))
-        return {};
-    const size_t optionalSize = Le(coff.data() + 4 + 16, 2);
-    // The data directories follow the optional header's fixed fields: 96
-    // bytes of them in a 32-bit image, 112 in a 64-bit one.
-    std::array<unsigned char, 2> magic{};
-    if (!ReadAt(*file, signatureAt + off_t(coff.size()), magic.data(), magic.size())) return {};
-    const size_t fixed = Le(magic.data(), 2) == 0x20b ? 112 : Le(magic.data(), 2) == 0x10b ? 96 : 0;
-    if (fixed == 0) return {};
-    std::array<unsigned char, 4> count{};
-    std::array<unsigned char, 8> directory{};
-    const off_t directoryAt = signatureAt + off_t(coff.size() + fixed + 8 * kCertificateDirectory);
-    if (optionalSize < fixed + 8 * (kCertificateDirectory + 1)
-        || !ReadAt(*file, signatureAt + off_t(coff.size() + fixed - 4), count.data(), count.size())
-        || Le(count.data(), 4) <= kCertificateDirectory || !ReadAt(*file, directoryAt, directory.data(), 8))
-        return {};
-    const size_t tableAt = Le(directory.data(), 4), tableSize = Le(directory.data() + 4, 4);
+    const size_t tableAt = header.certificatesAt, tableSize = header.certificatesSize;
     if (tableAt == 0 && tableSize == 0) return {};
     if (tableSize < 8) return Unreadable("its certificate table is too short to hold a certificate");
     if (tableSize > kLargestTable) return Unreadable("its certificate table is larger than 1 MiB");
     std::string table(tableSize, '\0');
-    if (!ReadAt(*file, off_t(tableAt), table.data(), table.size()))
+    const std::optional<RegularFile> file = RegularFile::Open(path);
+    if (!file || ::pread(file->Descriptor(), table.data(), table.size(), off_t(tableAt)) != ssize_t(table.size()))
         return Unreadable("its certificate table lies past the file's end");
     // The first WIN_CERTIFICATE: its length (the 8 bytes of its header
     // included), revision and type, then the certificate.
-    const auto* header = reinterpret_cast<const unsigned char*>(table.data());
-    const size_t length = Le(header, 4);
-    const int type = int(Le(header + 6, 2));
+    const auto* entry = reinterpret_cast<const unsigned char*>(table.data());
+    const size_t length = Le(entry, 4);
+    const int type = int(Le(entry + 6, 2));
     if (length < 8 || length > tableSize) return Unreadable("its certificate table's first entry does not fit in it");
     if (type != kPkcsSignedData)
         return Unreadable("its certificate table holds a certificate of type " + std::to_string(type)

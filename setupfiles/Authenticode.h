@@ -5,6 +5,8 @@
 // PKCS#7 SignedData there (DER), as Windows shows it in the file's
 // properties. Only read: nothing here checks the signature or the chain.
 
+#include "setupfiles/ProgramFile.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,10 +22,10 @@ struct Signature {
     std::string problem;  // Unreadable: why, in a few words
 };
 
-// The signature of the PE file at path: Unsigned where its certificate table
-// is empty or absent, or the file is no PE image; Unreadable where the table
-// or its first certificate does not read.
-Signature ReadSignature(const std::string& path);
+// The signature of the PE file at path, whose headers (ReadPeHeader) are
+// header: Unsigned where its certificate table is empty or absent;
+// Unreadable where the table or its first certificate does not read.
+Signature ReadSignature(const std::string& path, const PeHeader& header);
 
 // The signer of an Authenticode signature: a DER ContentInfo holding a
 // PKCS#7 SignedData, as the certificate table's PKCS_SIGNED_DATA entry holds

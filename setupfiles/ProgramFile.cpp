@@ -24,6 +24,11 @@ constexpr size_t kCoffHeaderSize = 20;
 constexpr size_t kSubsystemAt = 68;  // in the 32- and the 64-bit optional header alike
 constexpr int kPe32Magic = 0x10b;
 constexpr int kPe32PlusMagic = 0x20b;
+// The data directories follow the optional header's fixed fields: 96 bytes
+// of them in a 32-bit image, 112 in a 64-bit one, the last 4 their count.
+constexpr size_t kPe32Fixed = 96;
+constexpr size_t kPe32PlusFixed = 112;
+constexpr size_t kCertificateDirectory = 4;  // whose address is an offset in the file
 constexpr int kExecutableImage = 0x0002;
 constexpr int kDll = 0x2000;
 
@@ -33,6 +38,7 @@ bool ReadAt(const RegularFile& file, off_t offset, void* buffer, size_t size)
 }
 
 int Le16(const unsigned char* bytes) { return bytes[0] | bytes[1] << 8; }
+uint32_t Le32(const unsigned char* bytes) { return uint32_t(Le16(bytes)) | uint32_t(Le16(bytes + 2)) << 16; }
 
 bool IsElf(const std::string& path)
 {
@@ -99,7 +105,7 @@ std::optional<PeHeader> ReadPeHeader(const std::string& path)
     if (!file || !ReadAt(*file, 0, bytes.data(), 2) || bytes[0] != 'M' || bytes[1] != 'Z'
         || !ReadAt(*file, kPeOffsetAt, bytes.data(), bytes.size()))
         return std::nullopt;
-    const off_t signatureAt = off_t(bytes[0]) | off_t(bytes[1]) << 8 | off_t(bytes[2]) << 16 | off_t(bytes[3]) << 24;
+    const off_t signatureAt = off_t(Le32(bytes.data()));
     std::array<unsigned char, 4 + kCoffHeaderSize> coff{};
     if (!ReadAt(*file, signatureAt, coff.data(), coff.size())
         || std::string_view(reinterpret_cast<const char*>(coff.data()), 4) != std::string_view("PE\0\0", 4))
@@ -108,15 +114,25 @@ std::optional<PeHeader> ReadPeHeader(const std::string& path)
     const size_t optionalSize = Le16(header + 16);
     const int characteristics = Le16(header + 18);
     // An image without an optional header as far as its subsystem is an
-    // object file, which nothing starts.
-    std::array<unsigned char, kSubsystemAt + 2> optional{};
-    if (optionalSize < optional.size()
-        || !ReadAt(*file, signatureAt + off_t(coff.size()), optional.data(), optional.size()))
-        return std::nullopt;
+    // object file, which nothing starts. Read in one go as far as the
+    // certificate table's directory, where the header and the file hold it.
+    std::array<unsigned char, kPe32PlusFixed + 8 * (kCertificateDirectory + 1)> optional{};
+    const ssize_t got = ::pread(file->Descriptor(), optional.data(), std::min(optionalSize, optional.size()),
+                                signatureAt + off_t(coff.size()));
+    const size_t length = got > 0 ? size_t(got) : 0;
+    if (length < kSubsystemAt + 2) return std::nullopt;
     const int magic = Le16(optional.data());
     if (magic != kPe32Magic && magic != kPe32PlusMagic) return std::nullopt;
-    return PeHeader{Le16(header), Le16(optional.data() + kSubsystemAt),
-                    (characteristics & kExecutableImage) != 0 && (characteristics & kDll) == 0};
+    PeHeader read{Le16(header), Le16(optional.data() + kSubsystemAt),
+                  (characteristics & kExecutableImage) != 0 && (characteristics & kDll) == 0};
+    const size_t fixed = magic == kPe32PlusMagic ? kPe32PlusFixed : kPe32Fixed;
+    const unsigned char* directory = optional.data() + fixed + 8 * kCertificateDirectory;
+    if (length >= fixed + 8 * (kCertificateDirectory + 1)
+        && Le32(optional.data() + fixed - 4) > kCertificateDirectory) {
+        read.certificatesAt = Le32(directory);
+        read.certificatesSize = Le32(directory + 4);
+    }
+    return read;
 }
 
 std::optional<int> PeMachine(const std::string& path)

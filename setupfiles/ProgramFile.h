@@ -4,6 +4,7 @@
 // one by the rule packaging/autorun.sh starts it by, and the Windows one
 // (Setup.exe) that a disc's autorun.inf names.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,12 +41,17 @@ struct PeHeader {
     int machine = 0;  // kPeMachineX86_64, ...
     int subsystem = 0;  // kPeSubsystemGui, ...
     bool program = false;  // an executable image, not a library (DLL)
+    // The certificate table (an Authenticode signature): its offset in the
+    // file and its size; 0 and 0 where the image has none.
+    uint32_t certificatesAt = 0;
+    uint32_t certificatesSize = 0;
 };
 
 // The headers of the PE image at path (through links): the "MZ" stub, the
 // "PE\0\0" signature where its e_lfanew points, the COFF header and the
-// optional header of a 32- or 64-bit image, as far as its subsystem;
-// nothing for any other file.
+// optional header of a 32- or 64-bit image, as far as its subsystem, and
+// its certificate table's data directory where it has one; nothing for any
+// other file.
 std::optional<PeHeader> ReadPeHeader(const std::string& path);
 std::optional<int> PeMachine(const std::string& path);
 
