@@ -25,6 +25,7 @@ import time
 
 from bench.bench_medium import READ_AHEAD_KIB, Medium, print_read, with_data
 from harness.registry import make_desktop
+from harness.wine import wine_environment
 from tests.windows.pe_tables import read_file
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -65,7 +66,7 @@ def sections_read(program):
 def one_start(desktop, medium, prefix, title):
     """The reads until the first page, its seconds, and each file's bytes
     in the page cache then, of one start from the medium."""
-    env = dict(desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+    env = wine_environment(desktop.env, prefix)
     with medium:
         before = medium.stat()
         start = time.monotonic()

@@ -27,6 +27,7 @@ import time
 from bench.bench_medium import Medium, with_data
 from bench.bench_medium_windows import pages_cached
 from harness.registry import make_desktop
+from harness.wine import wine_environment
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 LIST = os.path.join(TOP, "wizard", "windows", "startup-functions.txt")
@@ -69,7 +70,7 @@ def touched_pages(folder, work):
     medium = Medium(with_data(folder, os.path.join(TOP, "example"), work, "profiling"), work, 4)
     try:
         with make_desktop("openbox") as desktop, medium:
-            env = dict(desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+            env = wine_environment(desktop.env, prefix)
             wine = subprocess.Popen(["wine", os.path.join(medium.mount_point, "Setup.exe")], cwd=medium.mount_point,
                                     env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             try:

@@ -22,6 +22,7 @@ from harness.pictures import read_png
 from harness.texts import Texts
 from harness.x11 import X11Desktop
 from harness.waiting import Timeout, wait_until
+from harness.wine import wine_environment
 from tests.windows.pe_tables import read_file
 
 TITLE = "Fleet Wizard"
@@ -61,8 +62,7 @@ class Run:
                 f.write(data)
         self.prefix = prefix
         self.program = program
-        env = dict(desktop.env, WINEPREFIX=prefix, WINEDEBUG="-all", LANG=lang, LC_ALL=lang,
-                   WINEDLLOVERRIDES="mscoree,mshtml=")
+        env = wine_environment(desktop.env, prefix, LANG=lang, LC_ALL=lang)
         self.cwd = self.dir
         if cwd_files:
             # Another folder is current: text.dat comes from there.

@@ -19,6 +19,7 @@ import sys
 import tempfile
 
 from harness.pictures import read_png
+from harness.wine import wine_environment
 from tests.windows import e2e
 from tests.windows.e2e import TITLE, exit_asked, window_named
 
@@ -63,7 +64,7 @@ class RegistryRun(e2e.Run):
             path = os.path.join(self.own_prefix, "settings.reg")
             with open(path, "w", encoding="utf-16") as f:
                 f.write(registry_file(registry))
-            env = dict(os.environ, WINEPREFIX=self.own_prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+            env = wine_environment(os.environ, self.own_prefix)
             env.pop("DISPLAY", None)
             subprocess.run(["wine", "regedit", "/S", "Z:" + path.replace("/", "\\")], env=env, check=True)
             # Written to the prefix's files before the program's server starts.

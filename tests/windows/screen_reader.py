@@ -18,6 +18,7 @@ import subprocess
 import sys
 
 from harness.waiting import wait_until
+from harness.wine import wine_environment
 from tests.windows import e2e
 from tests.windows.e2e import STATION_ENTRIES, TEXT, TITLE, expected_log, gone, keys, log_complete, window_named
 
@@ -36,7 +37,7 @@ NOT_IMPLEMENTED = "0x80004001"
 def view(s, title, children):
     """The window of that title as the client reads it: (elements, errors),
     each element a dict (depth, type, name, id, value)."""
-    env = dict(s.desktop.env, WINEPREFIX=s.prefix, WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=")
+    env = wine_environment(s.desktop.env, s.prefix)
     command = ["wine", os.environ["SETUP_UIA_VIEW"], *([] if children else ["--window"]), title]
     # Bounded: the client bounds each question itself.
     found = subprocess.run(command, env=env, capture_output=True, timeout=60)
