@@ -12,6 +12,7 @@ usage (from the top of the tree):
 """
 
 import fnmatch
+import functools
 import os
 import re
 import subprocess
@@ -112,9 +113,13 @@ def dynamic_section(path):
                               check=True).stdout
 
 
+# A library named as needed, in readelf's dynamic section.
+NEEDED = re.compile(r"\(NEEDED\)\s+Shared library: \[(.*)\]")
+
+
 def needed(path):
     """The libraries an ELF file names as needed."""
-    return re.findall(r"\(NEEDED\)\s+Shared library: \[(.*)\]", dynamic_section(path))
+    return NEEDED.findall(dynamic_section(path))
 
 
 def programs(folder):
@@ -130,7 +135,7 @@ def programs(folder):
     wayland = on_wayland_alone()
     for name in ("Setup.zst", "setupcheck.zst"):
         section = dynamic_section(os.path.join(folder, "libexec", name))
-        names = re.findall(r"\(NEEDED\)\s+Shared library: \[(.*)\]", section)
+        names = NEEDED.findall(section)
         qt = [library for library in names if library.startswith(("libQt6", "libstdc++", "libgcc_s", "libicu"))]
         elsewhere = [library for library in names if library not in shipped and not machine.search(library)]
         early = sorted(wayland & set(names))
@@ -222,7 +227,7 @@ def launchers(folder):
     allowed = {"libc.so.6", processor_of(folder).loader_name}
     for name in ("Setup", "setupcheck"):
         out, versions = glibc_versions_needed(os.path.join(folder, name))
-        needed = re.findall(r"\(NEEDED\)\s+Shared library: \[(.*)\]", out)
+        needed = NEEDED.findall(out)
         newest = versions[-1] if versions else None
         if "libc.so.6" not in needed or not set(needed) <= allowed or not newest or newest > OLDEST_GLIBC:
             print(f"{name} needs {needed}, glibc up to {newest}: the oldest it must run on is {OLDEST_GLIBC}")
@@ -232,6 +237,7 @@ def launchers(folder):
     return failed
 
 
+@functools.cache  # each machine's library is asked of by every object that needs it
 def dynamic_symbols(path):
     """An ELF file's dynamic symbols: those it leaves to others (strong
     ones; a weak one may be missing) and those it defines, without their
@@ -251,6 +257,11 @@ def dynamic_symbols(path):
         else:
             defined.add(name)
     return wanted, defined
+
+
+# glibc's parts, which the launcher gives whole, the machine's or ours where
+# the machine's is older: the folder's lib/runtime defines what they may call.
+C_LIBRARY = re.compile(r"^(ld-linux[\w-]*\.so\.\d|lib(c|m|dl|pthread|rt|resolv|util|anl)\.so\.\d+)$")
 
 
 def oldest(folder):
@@ -298,11 +309,6 @@ def oldest(folder):
         print(f"the programs and lib/ call nothing {OLDEST_DEBIAN}'s libraries lack: "
               + ", ".join(sorted(versions.values())))
     return failed
-
-
-# glibc's parts, which the launcher gives whole, the machine's or ours where
-# the machine's is older: the folder's lib/runtime defines what they may call.
-C_LIBRARY = re.compile(r"^(ld-linux[\w-]*\.so\.\d|lib(c|m|dl|pthread|rt|resolv|util|anl)\.so\.\d+)$")
 
 
 def build_folders(folder, *names):
