@@ -1214,6 +1214,19 @@ CODE_PAGES = (
      "Добро пожаловать!\r\nЁлка, № 5, щётка — ещё.", "core,Основные файлы", "Скопировано в C:\\Флот"),
 )
 PREVIEWS = ["1-information.png", "2-installation-type.png", "3-progress.png", "4-completed.png"]
+
+
+def previews_in_root(root, s, name, env, what):
+    """The folder's setupcheck, run in root, previews each page quietly into
+    the folder's work folder name."""
+    pictures = os.path.join(s.folder.tmp, name)
+    previewed = debian_root.run(root, [os.path.join(s.folder.path, "setupcheck"), "--preview", pictures,
+                                       s.folder.path], env)
+    assert previewed.returncode == 0 and previewed.stderr == "", \
+        f"{what}: setupcheck --preview: {previewed.returncode} {previewed.stderr!r}"
+    assert sorted(os.listdir(pictures)) == PREVIEWS, os.listdir(pictures)
+
+
 # A share as GNOME Files mounts it (gvfs names it with colons), in a folder
 # whose name holds what the dynamic loader reads in its lists of folders and
 # in the files it opens: ';' ends a folder, $ORIGIN and its like are variables.
@@ -1319,12 +1332,7 @@ def in_root(release, desktop, program, data):
             checked = debian_root.run(root, [setupcheck, s.folder.path], {**s.desktop.env, **env})
             assert checked.returncode == 0 and checked.stderr == "" and f'title "{title}"' in checked.stdout, \
                 f"{locale}: setupcheck: {checked.returncode} {checked.stdout!r} {checked.stderr!r}"
-            pictures = os.path.join(s.folder.tmp, f"preview-{locale}")
-            previewed = debian_root.run(root, [setupcheck, "--preview", pictures, s.folder.path],
-                                        {**s.desktop.env, **env})
-            assert previewed.returncode == 0 and previewed.stderr == "", \
-                f"{locale}: setupcheck --preview: {previewed.returncode} {previewed.stderr!r}"
-            assert sorted(os.listdir(pictures)) == PREVIEWS, os.listdir(pictures)
+            previews_in_root(root, s, f"preview-{locale}", {**s.desktop.env, **env}, locale)
 
 
 # The desktops the root cases run on: X11's first; on Wayland GNOME Shell
@@ -1397,11 +1405,7 @@ def in_plain_root(root_name, desktop, program, data):
                 f'setupcheck: 1 warning (station install: 2 entries, 8 log lines; title "{TITLE}"; in English; '
                 f'for {processor.description} Linux)\n'), \
                 f"setupcheck: {checked.returncode} {checked.stdout!r} {checked.stderr!r}"
-            pictures = os.path.join(s.folder.tmp, "preview")
-            previewed = debian_root.run(root, [setupcheck, "--preview", pictures, s.folder.path], s.desktop.env)
-            assert previewed.returncode == 0 and previewed.stderr == "", \
-                f"setupcheck --preview: {previewed.returncode} {previewed.stderr!r}"
-            assert sorted(os.listdir(pictures)) == PREVIEWS, os.listdir(pictures)
+            previews_in_root(root, s, "preview", s.desktop.env, processor.description)
 
 
 # On X11, and on Wayland where most users are (GNOME Shell), on every processor.
