@@ -26,19 +26,18 @@ class TwmDesktop(X11Desktop):
         # twm makes its icon manager (unmapped) once it manages the screen.
         return bool(self._run("xdotool", "search", "--name", "^TWM Icon Manager$").stdout.strip())
 
-    def _children(self, window):
-        tree = self._run("xwininfo", "-id", window, "-children").stdout
+    def _children(self, *window):
+        """A window's children (xwininfo's -id ID, or -root), top first."""
+        tree = self._run("xwininfo", *window, "-children").stdout
         return [line.split()[0] for line in tree.splitlines() if line.strip().startswith("0x")]
 
     def _managed(self):
-        # The root's children top first, as xwininfo lists them: twm's frames.
+        # The root's children: twm's frames.
         clients = []
-        tree = self._run("xwininfo", "-root", "-children").stdout
-        frames = [line.split()[0] for line in tree.splitlines() if line.strip().startswith("0x")]
-        for frame in reversed(frames):
+        for frame in reversed(self._children("-root")):
             if "IsViewable" not in self._run("xwininfo", "-id", frame).stdout:
                 continue
-            clients += [child for child in self._children(frame) if self.property(child, "WM_STATE")]
+            clients += [child for child in self._children("-id", frame) if self.property(child, "WM_STATE")]
         return clients
 
     def _active(self):
