@@ -210,12 +210,17 @@ def finish(s, caption="Setup"):
     assert code == 0, f"exit status {code}: {s.output()[-2000:]}"
 
 
-CASES = {}
+def case_list():
+    """A module's cases by name, and the decorator that lists one there."""
+    cases = {}
+
+    def case(function):
+        cases[function.__name__] = function
+        return function
+    return cases, case
 
 
-def case(function):
-    CASES[function.__name__] = function
-    return function
+CASES, case = case_list()
 
 
 @case

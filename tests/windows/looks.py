@@ -83,12 +83,7 @@ def pixel(s, x, y):
     return pixels[y * width + x]
 
 
-CASES = {}
-
-
-def case(function):
-    CASES[function.__name__] = function
-    return function
+CASES, case = e2e.case_list()
 
 
 @case

@@ -94,12 +94,7 @@ def end(s, answered, t):
         assert s.exit_code() == 0
 
 
-CASES = {}
-
-
-def case(function):
-    CASES[function.__name__] = function
-    return function
+CASES, case = e2e.case_list()
 
 
 # Each case reads one window whole last, as a question Wine leaves
